@@ -1,0 +1,33 @@
+# Every source folder is one static library. A library sees only its own headers and those of
+# the libraries it links, so an include that points the wrong way up the layers fails to compile.
+#
+# munchy_layer(<name> SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
+# Headers are included as "<folder>/<file>.h"; the folder is reached through a per-library
+# include directory in the build tree that holds only a link to that folder.
+
+set(MUNCHY_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2)
+
+function(munchy_compile_options target)
+  target_compile_options(${target} PRIVATE ${MUNCHY_WARNINGS})
+  if(MUNCHY_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(MUNCHY_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -O1)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(munchy_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  set(inc ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${inc})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${inc}/${name} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${inc})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  munchy_compile_options(${name})
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CArchive;
+
+// Writes the arithmetic texts the bugs carry: random problems, and expressions of a given
+// value. Every search is a bounded random retry, so a reachable value can still be missed.
+class CEqnGen {
+public:
+    CEqnGen();
+    virtual ~CEqnGen() = default;
+
+    virtual void Serialize(CArchive& ar);
+    // bLoad 1 reads the settings file of the current directory, 0 writes it.
+    void UpdateSettingsFile(int bLoad);
+
+    // 1 with an expression of value nValue in strText; 0 with the bare number.
+    int MakeEquation(int nValue, std::string& strText);
+    // 1 with a random two-term problem and its value; 0 with value 0 and "Error!".
+    int MakeProblem(int& nValue, std::string& strText);
+    int MakeTwoTerm(int nValue, std::string& strText);
+    int MakeThreeTerm(int nValue, std::string& strText);
+
+    char m_cMulSign;
+    char m_cDivSign;
+    std::int32_t m_bAbsolute;
+    std::int32_t m_bThreeTerm;
+    std::int32_t m_bAllowMulDiv;  // working flags of one MakeEquation call; not stored
+    std::int32_t m_bAllowAddSub;
+    std::int32_t m_bUseAdd;
+    std::int32_t m_bUseSub;
+    std::int32_t m_bUseMul;
+    std::int32_t m_bUseDiv;
+    std::int32_t m_bPositiveOnly;
+    std::int32_t m_nFirstMin;
+    std::int32_t m_nFirstMax;
+    std::int32_t m_nAddMin;
+    std::int32_t m_nAddMax;
+};

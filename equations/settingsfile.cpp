@@ -1,0 +1,1 @@
+#include "equations/eqngen.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "graphics/maskedbitmap.h"
+
+class CDC;
+
+// One animation: up to 21 bitmap resources with a ping-pong frame counter that shows the end
+// frames twice in a row (3 frames from the start: 1, 2, 2, 1, 0, 0, 1, ...).
+class CBitmapStrip {
+public:
+    static constexpr int kMaxIds = 21;
+
+    // Frame k is the k-th id; a 0 id loads nothing at its place. Ids past the 21st are ignored.
+    explicit CBitmapStrip(std::initializer_list<int> ids);
+    virtual ~CBitmapStrip();
+
+    virtual void DrawFrameKeyed(CDC* pDC, int x, int y, COLORREF crKey);
+    virtual void DrawFrame(CDC* pDC, int x, int y);
+
+    // Advances the counter and returns the new current frame.
+    int StepFrame();
+
+    std::array<std::unique_ptr<CMaskedBitmap>, 30> m_pFrames;
+    int m_nFrames = 0;
+    int m_nCurrent = 0;
+    int m_nStep = 1;
+};

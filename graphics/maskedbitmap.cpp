@@ -1,0 +1,1 @@
+#include "graphics/maskedbitmap.h"

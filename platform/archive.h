@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+class CFile;
+
+// The end of the data or a malformed value met while loading, or a failed write while storing.
+class CArchiveException : public std::exception {
+public:
+    enum Cause { endOfFile, badData, writeFailed };
+    explicit CArchiveException(Cause cause) : m_cause(cause) {}
+    const char* what() const noexcept override { return "archive error"; }
+    Cause m_cause;
+};
+
+// Binary archive over a file, little-endian, fields without gaps:
+//   int32  four bytes, two's complement
+//   byte   one byte
+//   string length prefix, then one byte a character (Windows-1252), no terminator. The prefix
+//          is one byte below 255; else 0xFF and a 16-bit length below 0xFFFF; else 0xFF,
+//          0xFFFF and a 32-bit length.
+// A loading archive reads from the file's current position and never allocates more than
+// the bytes the file still holds: a length that reaches past the end is an endOfFile error.
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1 };
+    static constexpr std::size_t kBufferSize = 4096;
+
+    CArchive(CFile* pFile, Mode mode);
+    ~CArchive();  // flushes a storing archive that was not closed, ignoring errors
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+
+    CArchive& operator<<(std::int32_t value);
+    CArchive& operator<<(std::uint8_t value);
+    CArchive& operator<<(char value);
+    CArchive& operator<<(const std::string& value);
+    CArchive& operator>>(std::int32_t& value);
+    CArchive& operator>>(std::uint8_t& value);
+    CArchive& operator>>(char& value);
+    CArchive& operator>>(std::string& value);
+
+    // Writes what a storing archive holds to the file; throws CArchiveException on failure.
+    void Flush();
+    void Close();
+
+private:
+    void ReadBytes(void* out, std::size_t count);
+    void WriteBytes(const void* data, std::size_t count);
+
+    CFile* m_pFile;
+    Mode m_mode;
+    bool m_bClosed = false;
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_nReadPos = 0;
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/font.h"
+#include "platform/gdi.h"
+#include "platform/geometry.h"
+
+class CWindowSurface;
+
+// A drawing context: a selected bitmap to draw on, with a text colour, background colour and
+// mode, a font and a pen. Block transfers are clipped to both surfaces. Drawing on a context
+// with no usable bitmap does nothing.
+class CDC {
+public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // A memory context. It starts with a 1 by 1 monochrome bitmap selected, as on the
+    // platform the game was made for.
+    bool CreateCompatibleDC(CDC* pDC);
+    void DeleteDC();
+
+    // Each returns the object selected before (nullptr for the context's own initial one).
+    CBitmap* SelectObject(CBitmap* pBitmap);
+    CFont* SelectObject(CFont* pFont);
+    CPen* SelectObject(CPen* pPen);
+    CBitmap* GetCurrentBitmap() const { return m_pBitmap; }
+
+    // Raster operations: SRCCOPY, SRCAND, SRCINVERT, DSTANDNOTSRC. A monochrome source drawn
+    // onto colour turns its black into this context's text colour and its white into this
+    // context's background colour; a colour source drawn onto monochrome gives white where a
+    // pixel equals the source context's background colour and black elsewhere.
+    bool BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                std::uint32_t dwRop);
+    void FillSolidRect(const CRect& rc, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_crText; }
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const { return m_crBk; }
+    int SetBkMode(int nBkMode);
+    int GetBkMode() const { return m_nBkMode; }
+
+    // Formats: DT_CENTER, DT_VCENTER, DT_SINGLELINE. Without DT_SINGLELINE the lines are split
+    // at '\n' and stacked from the top of the rectangle. Texts are Windows-1252. Returns the
+    // height of the text drawn.
+    int DrawText(const std::string& text, CRect* lpRect, unsigned nFormat);
+
+    CPoint MoveTo(int x, int y);
+    bool LineTo(int x, int y);
+
+    int GetMapMode() const { return m_nMapMode; }
+    int SetMapMode(int nMapMode);
+
+protected:
+    // Called after every drawing operation with the area it may have changed; a window
+    // context presents that area.
+    virtual void Drawn(const CRect&) {}
+
+    CBitmap* m_pBitmap = nullptr;
+
+private:
+    CBitmap m_bmInitial;
+    CFont* m_pFont = nullptr;
+    CPen* m_pPen = nullptr;
+    COLORREF m_crText = RGB(0, 0, 0);
+    COLORREF m_crBk = RGB(255, 255, 255);
+    int m_nBkMode = OPAQUE;
+    int m_nMapMode = MM_TEXT;
+    CPoint m_ptPen;
+};
+
+// The picture a window shows. Whoever owns the window sets the presenter, which is asked to
+// show a changed area at once.
+class CWindowSurface {
+public:
+    CWindowSurface(int width, int height);
+
+    CBitmap& Picture() { return m_picture; }
+    const CBitmap& Picture() const { return m_picture; }
+    void SetPresenter(std::function<void(const CRect&)> presenter);
+    void Present(const CRect& rc);
+
+private:
+    CBitmap m_picture;
+    std::function<void(const CRect&)> m_presenter;
+};
+
+// A context that draws straight onto a window's surface and presents every drawing at once.
+class CWindowDC : public CDC {
+public:
+    explicit CWindowDC(CWindowSurface& surface);
+
+protected:
+    void Drawn(const CRect& rc) override;
+
+private:
+    CWindowSurface& m_surface;
+};
