@@ -1,4 +1,104 @@
 #pragma once
 
-// The game's model and rules; filled in by the board work.
-class CGameBoard {};
+#include <array>
+#include <memory>
+
+#include "board/didusprite.h"
+#include "board/labelsprite.h"
+#include "board/tadpolesprite.h"
+#include "equations/eqngen.h"
+#include "graphics/bitmapstrip.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "scores/highscoretracker.h"
+
+class CArchive;
+class CDC;
+
+// The model and the rules of one game on the pond. Driven from outside: the view calls
+// DrawFrame once a frame and the click handler for every press; the document starts games and
+// levels. Its data is public: the view, the document and the level flow read and write it.
+class CGameBoard {
+public:
+    static constexpr int kMaxFrogs = 10;
+    static constexpr int kTadpoles = 19;
+    static constexpr int kBugSlots = 25;
+    static constexpr int kMaxBugs = 20;
+
+    CGameBoard();
+    virtual ~CGameBoard();
+    CGameBoard(const CGameBoard&) = delete;
+    CGameBoard& operator=(const CGameBoard&) = delete;
+
+    // Stores and loads m_bPlayHard only; an archive error leaves it as it was.
+    virtual void Serialize(CArchive& ar);
+
+    // Model (gameboard.cpp)
+    void NewGame();
+    // Clamps n to 2..10; returns the new m_nFrogs.
+    int SetDiduCount(int n);
+    // Offers the game's score to the table; 1 when it entered.
+    int RecordHighScore();
+    static void PlaySound(int nSound);
+
+    // Level set-up (layout.cpp)
+    void StartLevel();
+    void SetupLevel(int nSpread, int nUnused);
+    void PlaceBugs();
+
+    // Level equation set (equations/levelequations.cpp)
+    void MakeLevelEquations();
+    int IsDiduNumber(int nValue) const;
+    void SortDiduNumbers();
+    void PlaceFrogs();
+    void ScatterBugs();
+
+    // Animation and drawing (drawing.cpp)
+    void DrawFrame(CDC* pDC);
+    void DrawScore(CDC* pDC);
+    void WipeToBlack(CDC* pDC);
+
+    CPoint m_ptMark;
+    CBitmapStrip* m_pMarkStrip = nullptr;  // borrows m_pRightStrip or m_pWrongStrip
+    int m_nMarkTicks = 0;
+    int m_bQuiet = 0;
+    int m_nBugs = 0;
+    int m_nBugHeight = 0;
+    int m_bPlayHard = 0;
+    int m_bNewGamePending = 0;
+    int m_nTadpolesLeft = 0;
+    int m_bIntroPending = 0;
+    CHighScoreTracker m_HighScores;
+    int m_nBugBonusBase = 0;  // 0 stands for 80
+    CEqnGen m_EqnGen;
+    int m_nBonus = 0;
+    CLabelSprite m_BonusSprite;
+    CPoint m_ptBonusStart;
+    std::unique_ptr<CBitmapStrip> m_pWrongStrip;
+    std::unique_ptr<CBitmapStrip> m_pRightStrip;
+    std::unique_ptr<CBitmapStrip> m_pTadpoleStrip;
+    int m_nBugsToEat = 0;
+    CPoint m_ptMouth;
+    CPoint m_ptPrey;
+    int m_bTongueShown = 0;
+    float m_fMunchyTime = 0.0f;
+    int m_nSelDidu = 0;
+    int m_nFrogs = 2;
+    std::array<std::unique_ptr<CDiduSprite>, kMaxFrogs> m_pFrogs;
+    std::array<std::unique_ptr<CTadpoleSprite>, kTadpoles> m_pTadpoles;
+    CFont m_fontLarge;  // bug labels
+    CFont m_fontSmall;  // bug labels of three-term equations
+    CFont m_fontDidu;   // frog numbers and "Munchy"
+    int m_nLevel = 1;
+    std::unique_ptr<CBitmapStrip> m_pBonusStrip;
+    int m_bLastRight = 0;
+    int m_nStreak = 0;
+    int m_nAccuracyBonus = 0;  // at most 1000
+    int m_nNetRight = 0;
+    int m_nScore = 0;  // never below 0
+    std::unique_ptr<CBitmapStrip> m_pBugStripA;
+    std::unique_ptr<CBitmapStrip> m_pBugStripB;
+    std::unique_ptr<CBitmapStrip> m_pDiduStrip;
+    int m_nSpread = 0;
+    std::array<std::unique_ptr<CLabelSprite>, kBugSlots> m_pBugs;
+};
