@@ -19,7 +19,7 @@ class CDC;
 // DrawFrame once a frame and the click handler for every press; the document starts games and
 // levels. Its data is public: the view, the document and the level flow read and write it.
 class CGameBoard {
-public:
+  public:
     static constexpr int kMaxFrogs = 10;
     static constexpr int kTadpoles = 19;
     static constexpr int kBugSlots = 25;
@@ -52,6 +52,11 @@ public:
     void SortDiduNumbers();
     void PlaceFrogs();
     void ScatterBugs();
+    // The deal's variable step over bugs 0..nDealt-1 (at most 25): the digit of the first
+    // one-digit first term becomes a wherever it stands alone as its text's first such digit;
+    // bugs left without a then copy, text and value, one that has it. Without a one-digit first
+    // term every text stays as it is and no random number is drawn.
+    void IntroduceVariable(int nDealt);
 
     // Animation and drawing (drawing.cpp)
     void DrawFrame(CDC* pDC);

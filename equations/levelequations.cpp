@@ -171,17 +171,6 @@ void GiveEveryBugTheVariable(CGameBoard& board, int nDealt) {
     }
 }
 
-// Without a one-digit first term anywhere no digit can become the variable: the equations
-// then stay as dealt rather than borrow a label from outside the level.
-void IntroduceVariable(CGameBoard& board, int nDealt) {
-    const std::optional<char> cDigit = ChooseVariable(board, nDealt);
-    if (!cDigit) {
-        return;
-    }
-    SubstituteVariable(board, nDealt, *cDigit);
-    GiveEveryBugTheVariable(board, nDealt);
-}
-
 // One attempt: numbers, equations, the variable. The frogs keep this attempt's numbers, so a
 // repeated attempt avoids them too.
 void DealAttempt(CGameBoard& board) {
@@ -191,7 +180,7 @@ void DealAttempt(CGameBoard& board) {
     int nDealt = DealDiduNumbers(board, nWanted);
     nDealt = DealFurtherBugs(board, nDealt, nWanted);
     PutBugsInPlay(board, nDealt);
-    IntroduceVariable(board, nDealt);
+    board.IntroduceVariable(nDealt);
 }
 
 int CountDistinctEquations(CGameBoard& board, int nDealt) {
@@ -244,6 +233,18 @@ void CGameBoard::MakeLevelEquations() {
     PlaceFrogs();
     SortDiduNumbers();
     ScatterBugs();
+}
+
+// Without a one-digit first term anywhere no digit can become the variable: the equations
+// then stay as dealt rather than borrow a label from outside the level.
+void CGameBoard::IntroduceVariable(int nDealt) {
+    nDealt = std::clamp(nDealt, 0, kBugSlots);
+    const std::optional<char> cDigit = ChooseVariable(*this, nDealt);
+    if (!cDigit) {
+        return;
+    }
+    SubstituteVariable(*this, nDealt, *cDigit);
+    GiveEveryBugTheVariable(*this, nDealt);
 }
 
 int CGameBoard::IsDiduNumber(int nValue) const {

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/gameboard.h"
+#include "equations/random.h"
+
+namespace {
+
+// Reads an equation strictly left to right, bars grouping, with a standing for nA.
+class EquationReader {
+  public:
+    EquationReader(const std::string& strText, int nA) : m_str(strText), m_nA(nA) {}
+
+    std::optional<std::int64_t> Value() {
+        auto value = Expression();
+        if (!value || m_nPos != m_str.size()) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
+  private:
+    std::optional<std::int64_t> Expression() {
+        auto value = Term();
+        while (value && m_nPos + 2 < m_str.size() && m_str[m_nPos] == ' ') {
+            const char cOp = m_str[m_nPos + 1];
+            m_nPos += 3;
+            const auto rhs = Term();
+            if (!rhs) {
+                return std::nullopt;
+            }
+            value = Apply(*value, cOp, *rhs);
+        }
+        return value;
+    }
+
+    static std::optional<std::int64_t> Apply(std::int64_t lhs, char cOp, std::int64_t rhs) {
+        switch (cOp) {
+            case '+':
+                return lhs + rhs;
+            case '-':
+                return lhs - rhs;
+            case 'x':
+            case '*':
+                return lhs * rhs;
+            case '/':
+            case '\xF7':
+                if (rhs == 0 || lhs % rhs != 0) {
+                    return std::nullopt;
+                }
+                return lhs / rhs;
+            default:
+                return std::nullopt;
+        }
+    }
+
+    std::optional<std::int64_t> Term() {
+        if (m_nPos >= m_str.size()) {
+            return std::nullopt;
+        }
+        if (m_str[m_nPos] == '|') {
+            ++m_nPos;
+            const auto inner = Expression();
+            if (!inner || m_nPos >= m_str.size() || m_str[m_nPos] != '|') {
+                return std::nullopt;
+            }
+            ++m_nPos;
+            return std::abs(*inner);
+        }
+        if (m_str[m_nPos] == 'a') {
+            ++m_nPos;
+            return m_nA;
+        }
+        const std::size_t nStart = m_nPos;
+        if (m_str[m_nPos] == '-') {
+            ++m_nPos;
+        }
+        while (m_nPos < m_str.size() && m_str[m_nPos] >= '0' && m_str[m_nPos] <= '9') {
+            ++m_nPos;
+        }
+        if (m_nPos == nStart || m_str[m_nPos - 1] == '-') {
+            return std::nullopt;
+        }
+        return std::stoll(m_str.substr(nStart, m_nPos - nStart));
+    }
+
+    const std::string& m_str;
+    int m_nA;
+    std::size_t m_nPos = 0;
+};
+
+const CLabelSprite& BugAt(const CGameBoard& board, int i) {
+    return *board.m_pBugs[static_cast<std::size_t>(i)];
+}
+
+const CDiduSprite& FrogAt(const CGameBoard& board, int i) {
+    return *board.m_pFrogs[static_cast<std::size_t>(i)];
+}
+
+// Empty when the level can be won: every bug in play carries a, and for one digit a every
+// equation has its bug's value, which some frog shows; frogs ascend left to right.
+std::string WhyNotWinnable(const CGameBoard& board) {
+    if (board.m_nBugs < 1 || board.m_nBugsToEat != board.m_nBugs) {
+        return "bugs to eat " + std::to_string(board.m_nBugsToEat) + " of " +
+               std::to_string(board.m_nBugs);
+    }
+    std::set<int> numbers;
+    for (int i = 0; i < board.m_nFrogs; ++i) {
+        numbers.insert(FrogAt(board, i).m_nNumber);
+        if (i > 0 && (FrogAt(board, i).m_nNumber < FrogAt(board, i - 1).m_nNumber ||
+                      FrogAt(board, i).m_fX <= FrogAt(board, i - 1).m_fX)) {
+            return "frog " + std::to_string(i) + " out of order";
+        }
+    }
+    for (int i = 0; i < board.m_nBugs; ++i) {
+        const CLabelSprite& bug = BugAt(board, i);
+        if (!bug.m_bActive || numbers.count(bug.m_nValue) == 0 ||
+            bug.m_strLabel.find('a') == std::string::npos) {
+            return "bug " + std::to_string(i) + " '" + bug.m_strLabel +
+                   "' = " + std::to_string(bug.m_nValue);
+        }
+    }
+    for (int nA = 0; nA <= 9; ++nA) {
+        bool bAllHold = true;
+        for (int i = 0; i < board.m_nBugs && bAllHold; ++i) {
+            const CLabelSprite& bug = BugAt(board, i);
+            bAllHold = EquationReader(bug.m_strLabel, nA).Value() == bug.m_nValue;
+        }
+        if (bAllHold) {
+            return {};
+        }
+    }
+    return "no digit a gives every bug its value";
+}
+
+TEST(LevelEquations, DealGivesEveryBugAFrogsNumberAndTheVariable) {
+    g_random.m_nState = 99;
+    CGameBoard board;
+    board.SetDiduCount(4);
+    board.m_nBugs = 12;
+    board.MakeLevelEquations();
+    EXPECT_EQ(board.m_nBugs, 12);
+    EXPECT_EQ(WhyNotWinnable(board), "");
+}
+
+// Every frog still shows its old number while the frogs before it are dealt, the last one
+// included, so a number all frogs showed never comes back; the new numbers differ.
+TEST(LevelEquations, FrogNumbersAvoidEveryNumberShownBefore) {
+    for (const int nOld : {12, 6}) {
+        g_random.m_nState = 5;
+        CGameBoard board;
+        board.SetDiduCount(10);
+        for (auto& frog : board.m_pFrogs) {
+            frog->SetNumber(nOld);
+        }
+        board.m_nBugs = 20;
+        board.MakeLevelEquations();
+        std::set<int> dealt;
+        for (int i = 0; i < 10; ++i) {
+            dealt.insert(FrogAt(board, i).m_nNumber);
+        }
+        EXPECT_EQ(dealt.size(), 10u);
+        EXPECT_EQ(dealt.count(nOld), 0u) << nOld;
+    }
+}
+
+TEST(LevelEquations, SortDiduNumbersMovesNumbersNotFrogs) {
+    CGameBoard board;
+    board.SetDiduCount(4);
+    board.PlaceFrogs();
+    const int numbers[] = {5, -1, 5, 3};
+    for (int i = 0; i < 4; ++i) {
+        board.m_pFrogs[static_cast<std::size_t>(i)]->SetNumber(numbers[i]);
+    }
+    board.SortDiduNumbers();
+    const int sorted[] = {-1, 3, 5, 5};
+    const float lefts[] = {50, 210, 370, 530};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(FrogAt(board, i).m_nNumber, sorted[i]);
+        EXPECT_EQ(FrogAt(board, i).m_fX, lefts[i]);
+    }
+}
+
+using Labels = std::vector<std::pair<int, std::string>>;
+
+// The first one-digit first term names the digit; only the first occurrence of that digit in
+// a text is looked at, and only a digit standing alone becomes a. A text left without a is
+// replaced by a copy of one that has it.
+TEST(LevelEquations, VariableReplacesALoneFirstOccurrenceOfTheDigit) {
+    const struct {
+        const char* szWhat;
+        Labels dealt;
+        Labels expected;
+    } cases[] = {
+        {"both terms", {{6, "3 + 3"}, {12, "3 x 4"}}, {{6, "a + a"}, {12, "a x 4"}}},
+        {"last term", {{7, "3 + 4"}, {18, "6 x 3"}}, {{7, "a + 4"}, {18, "6 x a"}}},
+        {"digit of a number", {{7, "3 + 4"}, {16, "13 + 3"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"next to a bar", {{7, "3 + 4"}, {2, "|3 - 5|"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"bare number", {{7, "3 + 4"}, {3, "3"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"earlier bug", {{9, "12 - 3"}, {7, "3 + 4"}}, {{9, "12 - a"}, {7, "a + 4"}}},
+        {"repaired first bug", {{17, "12 + 5"}, {7, "3 + 4"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"no one-digit first term",
+         {{15, "12 + 3"}, {3, "|4 - 1|"}},
+         {{15, "12 + 3"}, {3, "|4 - 1|"}}},
+    };
+    CGameBoard board;
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < c.dealt.size(); ++i) {
+            board.m_pBugs[i]->SetLabel(c.dealt[i].first, c.dealt[i].second);
+        }
+        board.IntroduceVariable(static_cast<int>(c.dealt.size()));
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(board.m_pBugs[i]->m_nValue, c.expected[i].first) << c.szWhat << " " << i;
+            EXPECT_EQ(board.m_pBugs[i]->m_strLabel, c.expected[i].second) << c.szWhat << " " << i;
+        }
+    }
+}
+
+TEST(LevelEquations, NoVariableDrawsNoRandomNumber) {
+    CGameBoard board;
+    board.m_pBugs[0]->SetLabel(15, "12 + 3");
+    board.m_pBugs[1]->SetLabel(3, "|4 - 1|");
+    g_random.m_nState = 321;
+    board.IntroduceVariable(2);
+    EXPECT_EQ(g_random.m_nState, 321u);
+}
+
+// Per bug: the four term bounds, doubled for three terms, plus the base (80 when 0); times the
+// bugs; rounded down to tens.
+TEST(LevelEquations, TimeBonusComesFromTermBoundsBaseAndBugs) {
+    const struct {
+        int bThreeTerm;
+        int nBase;
+        int nBonus;
+    } cases[] = {{0, 0, 1200}, {1, 17, 680}, {0, 80, 1200}};
+    for (const auto& c : cases) {
+        CGameBoard board;
+        board.SetDiduCount(4);
+        board.m_nBugs = 12;
+        board.m_EqnGen.m_bThreeTerm = c.bThreeTerm;
+        board.m_nBugBonusBase = c.nBase;
+        board.m_bLastRight = 1;
+        board.m_nStreak = 4;
+        board.m_nAccuracyBonus = 300;
+        board.m_nNetRight = -3;
+        board.m_fMunchyTime = 55.0f;
+        board.m_BonusSprite.SetPosition(570.0f, 300.0f, 70, 70);
+
+        board.MakeLevelEquations();
+
+        EXPECT_EQ(board.m_nBugsToEat, 12);
+        EXPECT_EQ(board.m_nBonus, c.nBonus) << c.bThreeTerm << " " << c.nBase;
+        EXPECT_EQ(board.m_bLastRight, 0);
+        EXPECT_EQ(board.m_nStreak, 0);
+        EXPECT_EQ(board.m_nAccuracyBonus, 0);
+        EXPECT_EQ(board.m_nNetRight, 0);
+        EXPECT_EQ(board.m_fMunchyTime, 0.0f);
+        EXPECT_EQ(board.m_BonusSprite.m_rcSprite, CRect(570, 70, 640, 140));
+    }
+}
+
+// Every one of the 142 possible random sequences, at every level of a game, normal and hard,
+// with any number of frogs, deals a level the player can win.
+TEST(LevelEquations, EveryDealtLevelIsWinnable) {
+    CGameBoard board;
+    int nFailures = 0;
+    for (std::uint32_t nSeed = 0; nSeed <= 141 && nFailures < 5; ++nSeed) {
+        for (int bPlayHard = 0; bPlayHard <= 1; ++bPlayHard) {
+            for (int nLevel = 1; nLevel <= 21; ++nLevel) {
+                for (int nFrogs = 2; nFrogs <= 10; ++nFrogs) {
+                    g_random.m_nState = nSeed;
+                    board.m_bPlayHard = bPlayHard;
+                    board.m_nLevel = nLevel;
+                    board.SetDiduCount(nFrogs);
+                    board.StartLevel();
+                    const std::string why = WhyNotWinnable(board);
+                    if (!why.empty()) {
+                        ADD_FAILURE() << "seed " << nSeed << " hard " << bPlayHard << " level "
+                                      << nLevel << " frogs " << nFrogs << ": " << why;
+                        ++nFailures;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
