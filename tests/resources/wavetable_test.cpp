@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/resources.h"
+#include "platform/wavedata.h"
 #include "support/wavetable.h"
 
 namespace {
@@ -64,6 +65,16 @@ TEST(WaveTable, EverySoundStartsAndEndsSilentWithoutClipping) {
         EXPECT_GE(*low, 8);
         EXPECT_LE(*high, 247);
         EXPECT_GE(*high - *low, 40) << "audible, not silence";
+    }
+}
+
+TEST(WaveTable, TheAudioOutputAcceptsEveryWave) {
+    for (const WaveRow& row : kWaveTable) {
+        const std::span<const std::uint8_t> b = WaveBytes(row.id);
+        const auto parsed = ParseWave(b.data(), b.size());
+        ASSERT_TRUE(parsed.has_value()) << "WAVE " << row.id;
+        EXPECT_EQ(parsed->rate, static_cast<std::uint32_t>(row.rate));
+        EXPECT_EQ(parsed->samples.size(), static_cast<std::size_t>(row.bytes - 44));
     }
 }
 
