@@ -8,7 +8,7 @@ class CDC;
 
 // A frog (a "didu") and the number it shows.
 class CDiduSprite : public CSprite {
-  public:
+public:
     CDiduSprite(CBitmapStrip* pStrip, int x, int y, int nWidth, int nHeight, CRect rcBounds,
                 int nVX, int nVY);
     ~CDiduSprite() override = default;

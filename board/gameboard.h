@@ -19,7 +19,7 @@ class CDC;
 // DrawFrame once a frame and the click handler for every press; the document starts games and
 // levels. Its data is public: the view, the document and the level flow read and write it.
 class CGameBoard {
-  public:
+public:
     static constexpr int kMaxFrogs = 10;
     static constexpr int kTadpoles = 19;
     static constexpr int kBugSlots = 25;

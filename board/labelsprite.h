@@ -9,7 +9,7 @@ class CDC;
 
 // A bug with its equation text and the value of that equation.
 class CLabelSprite : public CSprite {
-  public:
+public:
     CLabelSprite() = default;
     ~CLabelSprite() override = default;
 
