@@ -9,9 +9,12 @@ class CDC;
 // A font described by face and pixel size; the drawing context makes the real face from it.
 class CFont {
 public:
+    static constexpr int kMaxPixels = 1000;
+
     // `nPointSize` in tenths of a point, at 96 dots per inch: 190 gives a 25-pixel font.
     // A face ending in " bold" asks for the bold weight of the face before it, and
-    // "palatino" resolves to a Palatino-compatible face.
+    // "palatino" resolves to a Palatino-compatible face; faces are matched without regard to
+    // case. False, leaving no font, for no face or a size under 1 or over kMaxPixels pixels.
     bool CreatePointFont(int nPointSize, const char* lpszFaceName, CDC* pDC = nullptr);
     void DeleteObject();
 
@@ -26,6 +29,7 @@ private:
     int m_nPixelSize = 0;
 };
 
+// A solid pen; a width under 1 draws 1 pixel wide.
 class CPen {
 public:
     CPen() = default;
