@@ -35,7 +35,7 @@ std::optional<Area> ClipBoth(int x, int y, int width, int height, int xSrc, int 
         return std::nullopt;
     }
     return Area{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(sx),
-                static_cast<int>(sy), static_cast<int>(w), static_cast<int>(h)};
+                static_cast<int>(sy), static_cast<int>(w),  static_cast<int>(h)};
 }
 
 const std::uint32_t* Row(const CBitmap& bitmap, int x, int y) {
@@ -96,8 +96,7 @@ void Blend(const Area& a, CBitmap& dst, const CBitmap& src, Fetch fetch, Op op,
 }
 
 template <class Fetch>
-void BlendWithRop(std::uint32_t rop, const Area& a, CBitmap& dst, const CBitmap& src,
-                  Fetch fetch) {
+void BlendWithRop(std::uint32_t rop, const Area& a, CBitmap& dst, const CBitmap& src, Fetch fetch) {
     const std::uint32_t alpha = dst.IsMonochrome() ? 0 : kAlpha;
     switch (rop) {
         case SRCCOPY:

@@ -16,8 +16,8 @@ std::uint32_t FillValue(const CBitmap& target, COLORREF color) {
 }
 
 // The part of (x, y, cx, cy) inside a width by height surface, computed without overflow.
-CRect ClipToSurface(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_t cy,
-                    int width, int height) {
+CRect ClipToSurface(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_t cy, int width,
+                    int height) {
     const std::int64_t left = std::max<std::int64_t>(x, 0);
     const std::int64_t top = std::max<std::int64_t>(y, 0);
     const std::int64_t right = std::min<std::int64_t>(x + cx, width);
@@ -33,7 +33,9 @@ CRect ClipToSurface(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_
 
 CDC::CDC() = default;
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
 bool CDC::CreateCompatibleDC(CDC*) {
     DeleteDC();
@@ -77,9 +79,13 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     return pOld;
 }
 
-CFont* CDC::SelectObject(CFont* pFont) { return std::exchange(m_pFont, pFont); }
+CFont* CDC::SelectObject(CFont* pFont) {
+    return std::exchange(m_pFont, pFont);
+}
 
-CPen* CDC::SelectObject(CPen* pPen) { return std::exchange(m_pPen, pPen); }
+CPen* CDC::SelectObject(CPen* pPen) {
+    return std::exchange(m_pPen, pPen);
+}
 
 void CDC::ReleaseBitmap(CBitmap* pBitmap) {
     if (m_pBitmap == pBitmap) {
@@ -98,8 +104,8 @@ void CDC::DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right,
     if (pTarget == nullptr) {
         return;
     }
-    const CRect rc = ClipToSurface(left, top, right - left, bottom - top, pTarget->Width(),
-                                   pTarget->Height());
+    const CRect rc =
+        ClipToSurface(left, top, right - left, bottom - top, pTarget->Width(), pTarget->Height());
     if (!rc.IsRectEmpty()) {
         Drawn(rc);
     }
@@ -127,9 +133,13 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     Drawn(rc);
 }
 
-COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_crText, color); }
+COLORREF CDC::SetTextColor(COLORREF color) {
+    return std::exchange(m_crText, color);
+}
 
-COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(m_crBk, color); }
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return std::exchange(m_crBk, color);
+}
 
 int CDC::SetBkMode(int nBkMode) {
     if (nBkMode != TRANSPARENT && nBkMode != OPAQUE) {
@@ -164,4 +174,6 @@ CWindowDC::CWindowDC(CWindowSurface& surface) : m_surface(surface) {
     m_pBitmap = m_pHome;
 }
 
-void CWindowDC::Drawn(const CRect& rc) { m_surface.Present(rc); }
+void CWindowDC::Drawn(const CRect& rc) {
+    m_surface.Present(rc);
+}

@@ -15,7 +15,7 @@ class CWindowSurface;
 // mode, a font and a pen. Block transfers are clipped to both surfaces. Drawing on a context
 // with no usable bitmap does nothing.
 class CDC {
-public:
+  public:
     CDC();
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -68,7 +68,7 @@ public:
     int GetMapMode() const { return m_nMapMode; }
     int SetMapMode(int nMapMode);
 
-protected:
+  protected:
     // Called after every drawing operation with the area it may have changed; a window
     // context presents that area.
     virtual void Drawn(const CRect&) {}
@@ -77,13 +77,12 @@ protected:
     // What SelectObject(nullptr) selects: the memory context's own bitmap, a window's picture.
     CBitmap* m_pHome = nullptr;
 
-private:
+  private:
     friend class CBitmap;
 
     void ReleaseBitmap(CBitmap* pBitmap);
     CBitmap* Target() const;
-    void DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right,
-                      std::int64_t bottom);
+    void DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void DrawLine(CPoint from, CPoint to);
 
     CBitmap m_bmInitial;
@@ -99,7 +98,7 @@ private:
 // The picture a window shows. Whoever owns the window sets the presenter, which is asked to
 // show a changed area at once. It must outlive the window contexts made on it.
 class CWindowSurface {
-public:
+  public:
     CWindowSurface(int width, int height);
 
     CBitmap& Picture() { return m_picture; }
@@ -107,19 +106,19 @@ public:
     void SetPresenter(std::function<void(const CRect&)> presenter);
     void Present(const CRect& rc);
 
-private:
+  private:
     CBitmap m_picture;
     std::function<void(const CRect&)> m_presenter;
 };
 
 // A context that draws straight onto a window's surface and presents every drawing at once.
 class CWindowDC : public CDC {
-public:
+  public:
     explicit CWindowDC(CWindowSurface& surface);
 
-protected:
+  protected:
     void Drawn(const CRect& rc) override;
 
-private:
+  private:
     CWindowSurface& m_surface;
 };

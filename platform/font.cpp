@@ -32,8 +32,8 @@ QString ResolveFamily(const std::string& family) {
     if (family != "palatino") {
         return QString::fromStdString(family);
     }
-    for (const char* candidate : {"P052", "TeX Gyre Pagella", "URW Palladio L",
-                                  "Palatino Linotype", "Book Antiqua"}) {
+    for (const char* candidate :
+         {"P052", "TeX Gyre Pagella", "URW Palladio L", "Palatino Linotype", "Book Antiqua"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
             return QString::fromLatin1(candidate);
         }
@@ -73,7 +73,9 @@ void CFont::DeleteObject() {
     m_nPixelSize = 0;
 }
 
-CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
+    CreatePen(nPenStyle, nWidth, crColor);
+}
 
 bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     m_nStyle = nPenStyle;

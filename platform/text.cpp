@@ -1,4 +1,5 @@
 // Text and lines of CDC, drawn by QPainter straight onto the selected bitmap's pixels.
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 namespace {
 
-QPainter::RenderHints Smooth() { return QPainter::Antialiasing | QPainter::TextAntialiasing; }
+QPainter::RenderHints Smooth() {
+    return QPainter::Antialiasing | QPainter::TextAntialiasing;
+}
 
 int LineFlags(unsigned nFormat) {
     const int horizontal = (nFormat & DT_CENTER) != 0 ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -70,7 +73,9 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     return lineHeight * static_cast<int>(lines.size());
 }
 
-CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_ptPen, CPoint(x, y)); }
+CPoint CDC::MoveTo(int x, int y) {
+    return std::exchange(m_ptPen, CPoint(x, y));
+}
 
 bool CDC::LineTo(int x, int y) {
     const CPoint from = std::exchange(m_ptPen, CPoint(x, y));
