@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "drawingfixture.h"
+#include "support/canvas.h"
 
 namespace {
 

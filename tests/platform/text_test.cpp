@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "drawingfixture.h"
+#include "support/canvas.h"
 #include "platform/qtbridge.h"
 
 namespace {
