@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
 #include "graphics/sprite.h"
+#include "platform/resources.h"
+#include "sound/soundplayer.h"
 #include "support/canvas.h"
+#include "support/fakeaudiooutput.h"
 
 namespace {
 
@@ -51,13 +56,19 @@ TEST(SpriteStep, EntersFromTheLeftFasterTheFurtherOutItIs) {
     }
 }
 
-TEST(SpriteStep, WrapsASpriteLeavingOnTheRightAndCountsTheEscape) {
+TEST(SpriteStep, WrapsASpriteLeavingOnTheRightWithTheEscapeSoundAndCount) {
+    FakeAudioOutput audio;
+    g_bSoundOn = 1;
     g_nEscapes = 0;
     CSprite bug = Placed(639, 200, 137, 60, 2, 0);
     bug.Step();
     EXPECT_FLOAT_EQ(bug.m_fX, -137);
     EXPECT_FLOAT_EQ(bug.m_fY, 0);
     EXPECT_EQ(g_nEscapes, 1);
+    const auto whoosh = LockResource(LoadResource(FindResource(212, "WAVE")));
+    ASSERT_EQ(audio.m_played.size(), 1u);
+    EXPECT_TRUE(std::equal(whoosh.begin(), whoosh.end(), audio.m_played[0].begin(),
+                           audio.m_played[0].end()));
 
     CSprite onTheLine = Placed(638, 200, 137, 60, 2, 0);
     onTheLine.Step();
@@ -66,6 +77,7 @@ TEST(SpriteStep, WrapsASpriteLeavingOnTheRightAndCountsTheEscape) {
     EXPECT_FLOAT_EQ(onTheLine.m_fX, 640);
     EXPECT_FLOAT_EQ(leftward.m_fX, 698);
     EXPECT_EQ(g_nEscapes, 1);
+    EXPECT_EQ(audio.m_played.size(), 1u);
 }
 
 TEST(SpriteKeepInBounds, BouncesOnlyWhatMovesFurtherOut) {
@@ -90,13 +102,15 @@ TEST(SpriteKeepInBounds, BouncesOnlyWhatMovesFurtherOut) {
 
 const CRect kShallows(0, 300, 640, 422);
 
-TEST(SpriteSwim, WrapsAtTheRightBoundToThirtyPixelsOutWithoutCounting) {
+TEST(SpriteSwim, WrapsAtTheRightBoundToThirtyPixelsOutSilentlyWithoutCounting) {
+    FakeAudioOutput audio;
     g_nEscapes = 0;
     CSprite tadpole = Placed(638, 350, 30, 12, 2, 1, kShallows);
     tadpole.Swim();
     EXPECT_FLOAT_EQ(tadpole.m_fX, -30);
     EXPECT_FLOAT_EQ(tadpole.m_fY, 352);  // the vertical step is taken twice
     EXPECT_EQ(g_nEscapes, 0);
+    EXPECT_TRUE(audio.m_played.empty());
 }
 
 TEST(SpriteSwim, AtTheBottomMovingDownAlwaysTurnsWithoutADraw) {
