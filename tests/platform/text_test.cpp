@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "support/canvas.h"
 #include "platform/qtbridge.h"
+#include "support/canvas.h"
 
 namespace {
 
