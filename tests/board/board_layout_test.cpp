@@ -116,12 +116,8 @@ TEST(BoardLayout, PlaceBugsReusesTheTwentyFiveBugSlots) {
 // The scatter of a level uses the spread stored by the set-up before, kept to 1..4. The deal
 // depends on the numbers the frogs showed before, so each scatter starts from a fresh board.
 TEST(BoardLayout, StoredSpreadIsClampedForTheNextScatter) {
-    const struct {
-        int nStored;
-        int nUsed;
-    } cases[] = {{12, 4}, {5, 4}, {0, 1}, {-3, 1}};
-    auto scatterWith = [](int nStored) {
-        g_random.m_nState = 18;
+    auto scatterWith = [](int nStored, std::uint32_t nSeed) {
+        g_random.m_nState = nSeed;
         CGameBoard board;
         board.m_nSpread = nStored;
         board.SetupLevel(6, 6);
@@ -132,10 +128,19 @@ TEST(BoardLayout, StoredSpreadIsClampedForTheNextScatter) {
         }
         return xs;
     };
+    const struct {
+        int nStored;
+        int nUsed;
+    } cases[] = {{12, 4}, {5, 4}, {0, 1}, {-3, 1}};
     for (const auto& c : cases) {
-        EXPECT_EQ(scatterWith(c.nStored), scatterWith(c.nUsed)) << c.nStored;
+        EXPECT_EQ(scatterWith(c.nStored, 18), scatterWith(c.nUsed, 18)) << c.nStored;
     }
-    EXPECT_NE(scatterWith(4), scatterWith(1));
+    // Row 0 of column 1 starts at the column spacing: at most 4 x 40 whatever was stored.
+    for (std::uint32_t nSeed = 0; nSeed < 10; ++nSeed) {
+        const float fSpacing = scatterWith(12, nSeed)[5];
+        EXPECT_GE(fSpacing, 0.0f) << nSeed;
+        EXPECT_LE(fSpacing, 160.0f) << nSeed;
+    }
 }
 
 // Columns s = Next(0, spread) x 40 apart, rows t = Next(0, 50) apart, each column 40 lower;

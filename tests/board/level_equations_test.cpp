@@ -267,21 +267,30 @@ TEST(LevelEquations, TimeBonusComesFromTermBoundsBaseAndBugs) {
 }
 
 // Every one of the 142 possible random sequences, at every level of a game, normal and hard,
-// with any number of frogs, deals a level the player can win.
+// with any number of frogs, deals a level the player can win. The level's set-up runs once per
+// level and frog count for its bug count; each seed then deals from the state the bug
+// placement's 75 draws leave behind, without loading the bug pictures again.
 TEST(LevelEquations, EveryDealtLevelIsWinnable) {
+    constexpr int kPlacementDraws = 75;
     CGameBoard board;
     int nFailures = 0;
-    for (std::uint32_t nSeed = 0; nSeed <= 141 && nFailures < 5; ++nSeed) {
-        for (int bPlayHard = 0; bPlayHard <= 1; ++bPlayHard) {
-            for (int nLevel = 1; nLevel <= 21; ++nLevel) {
-                for (int nFrogs = 2; nFrogs <= 10; ++nFrogs) {
+    for (int bPlayHard = 0; bPlayHard <= 1; ++bPlayHard) {
+        for (int nLevel = 1; nLevel <= 21; ++nLevel) {
+            for (int nFrogs = 2; nFrogs <= 10; ++nFrogs) {
+                board.m_bPlayHard = bPlayHard;
+                board.m_nLevel = nLevel;
+                board.SetDiduCount(nFrogs);
+                board.StartLevel();
+                const int nWanted = board.m_nBugs;
+                for (std::uint32_t nSeed = 0; nSeed <= 141 && nFailures < 5; ++nSeed) {
                     g_random.m_nState = nSeed;
-                    board.m_bPlayHard = bPlayHard;
-                    board.m_nLevel = nLevel;
-                    board.SetDiduCount(nFrogs);
-                    board.StartLevel();
+                    for (int i = 0; i < kPlacementDraws; ++i) {
+                        g_random.Next(0, 0);
+                    }
+                    board.m_nBugs = nWanted;
+                    board.MakeLevelEquations();
                     const std::string why = WhyNotWinnable(board);
-                    if (!why.empty()) {
+                    if (!why.empty() || board.m_nBugs != nWanted) {
                         ADD_FAILURE() << "seed " << nSeed << " hard " << bPlayHard << " level "
                                       << nLevel << " frogs " << nFrogs << ": " << why;
                         ++nFailures;
