@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/resources.h"
 #include "scores/newhighscoredlg.h"
+#include "sound/soundplayer.h"
+#include "support/fakeaudiooutput.h"
 #include "support/scripteddialoghost.h"
 
 namespace {
@@ -75,6 +79,28 @@ TEST(HighScoreTrackerTest, ScoreEqualToFifthDoesNotEnter) {
     EXPECT_EQ(table.CheckScore(10, 8), 0);
     EXPECT_EQ(Entries(table), kFiveGames);
     EXPECT_TRUE(host.m_shownTemplates.empty());
+}
+
+TEST(HighScoreTrackerTest, NewHighScoreSoundPlaysOnlyWhenTheScoreEntersBeforeTheNameIsAsked) {
+    g_bSoundOn = 1;
+    FakeAudioOutput audio;
+    ScriptedDialogHost host;
+    std::size_t playedWhenAsked = 0;
+    host.m_script = {[&](CDialog&) {
+        playedWhenAsked = audio.m_played.size();
+        return IDOK;
+    }};
+    CHighScoreTracker table;
+    Fill(table, kFiveGames);
+
+    table.CheckScore(10, 1);
+    EXPECT_TRUE(audio.m_played.empty());
+
+    table.CheckScore(11, 1);
+    EXPECT_EQ(playedWhenAsked, 1u);
+    const auto jingle = LockResource(LoadResource(FindResource(329, "WAVE")));  // sound 31
+    ASSERT_EQ(audio.m_played.size(), 1u);
+    EXPECT_EQ(audio.m_played[0], std::vector<std::uint8_t>(jingle.begin(), jingle.end()));
 }
 
 struct EntryCase {
