@@ -7,7 +7,7 @@
 
 // A failed read, write or status change of an open file.
 class CFileException : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "file error"; }
 };
 
@@ -20,7 +20,7 @@ struct CFileStatus {
 };
 
 class CFile {
-public:
+  public:
     enum OpenFlags : unsigned {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -48,6 +48,7 @@ public:
     std::size_t Read(void* buffer, std::size_t count);
     void Write(const void* buffer, std::size_t count);
     std::uint64_t GetLength() const;
+    std::uint64_t GetPosition() const;
     void SeekToBegin();
     void Flush();
     void Close();  // throws CFileException when the close reports an error
@@ -58,6 +59,6 @@ public:
     // Applies the read-only attribute by name; throws CFileException on a failure.
     static void SetStatus(const std::string& path, const CFileStatus& status);
 
-private:
+  private:
     int m_fd = -1;
 };
