@@ -10,7 +10,7 @@ class CFile;
 
 // The end of the data or a malformed value met while loading, or a failed write while storing.
 class CArchiveException : public std::exception {
-  public:
+public:
     enum Cause { endOfFile, badData, writeFailed };
     explicit CArchiveException(Cause cause) : m_cause(cause) {}
     const char* what() const noexcept override { return "archive error"; }
@@ -28,7 +28,7 @@ class CArchiveException : public std::exception {
 // the bytes the file still holds: a length that reaches past the end is an endOfFile error.
 // A value whose bytes run out is left as it was.
 class CArchive {
-  public:
+public:
     enum Mode { store = 0, load = 1 };
     static constexpr std::size_t kBufferSize = 4096;
 
@@ -53,7 +53,7 @@ class CArchive {
     void Flush();
     void Close();
 
-  private:
+private:
     std::uint64_t ReadLength();
     std::uint64_t BytesLeft() const;
     void FillBuffer();

@@ -7,7 +7,7 @@
 
 // A failed read, write or status change of an open file.
 class CFileException : public std::exception {
-  public:
+public:
     const char* what() const noexcept override { return "file error"; }
 };
 
@@ -20,7 +20,7 @@ struct CFileStatus {
 };
 
 class CFile {
-  public:
+public:
     enum OpenFlags : unsigned {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -59,6 +59,6 @@ class CFile {
     // Applies the read-only attribute by name; throws CFileException on a failure.
     static void SetStatus(const std::string& path, const CFileStatus& status);
 
-  private:
+private:
     int m_fd = -1;
 };
