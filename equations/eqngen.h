@@ -11,10 +11,10 @@ class CArchive;
 // The settings may hold any 32-bit values (a damaged settings file): every call stays
 // defined and bounded. Bounds and sums are taken in 64 bits; a computed term is accepted
 // only inside its range, so no printed term ever overflows; a problem whose value does not
-// fit 32 bits counts as a failed try; a divisor is never 0; absolute-value bars stand only
-// around a value that is not negative. Every text reported as found has its value, read
-// left to right or with the usual precedence. With the game's own ranges (terms from 1 up)
-// none of this changes a single draw.
+// fit 32 bits counts as a failed try; a divisor is never 0; an expression of a negative
+// value gets no absolute-value bars, and a random problem in bars has the bars' value.
+// Every text reported as found has its value, read left to right or with the usual
+// precedence. With the game's own ranges (1 to 9) none of this changes a single draw.
 class CEqnGen {
 public:
     CEqnGen();
