@@ -9,7 +9,7 @@ namespace {
 
 // Stands in for the window's controls: records what the dialog's initialisation loads.
 class RecordingHighScoreDlg : public CHighScoreDlg {
-  public:
+public:
     void OnInitDialog() override {
         ++m_nInits;
         m_shownNames = m_strNames;

@@ -20,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The table's transfer through real archives on real files in a folder of its own.
 class HighScoreFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "scoresXXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
