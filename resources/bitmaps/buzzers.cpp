@@ -10,14 +10,19 @@
 
 namespace {
 
-// A soft fur edge: small bumps all around an ellipse.
+// A soft fur edge: an ellipse whose rim ripples in small scallops.
 QPainterPath fuzzyEllipse(QPointF centre, qreal rx, qreal ry, int bumps) {
-    QPainterPath fur = art::ellipse(centre, rx, ry);
-    for (int k = 0; k < bumps; ++k) {
-        const qreal angle = 2 * M_PI * k / bumps;
-        fur.addEllipse(centre + QPointF(std::cos(angle) * rx, std::sin(angle) * ry), 3.2, 3.2);
+    constexpr int kSteps = 240;
+    QPolygonF rim;
+    for (int k = 0; k < kSteps; ++k) {
+        const qreal angle = 2 * M_PI * k / kSteps;
+        const qreal ripple = 1.8 * std::abs(std::sin(angle * bumps / 2));
+        rim << centre + QPointF(std::cos(angle) * (rx + ripple), std::sin(angle) * (ry + ripple));
     }
-    return fur.simplified();
+    QPainterPath fur;
+    fur.addPolygon(rim);
+    fur.closeSubpath();
+    return fur;
 }
 
 QBrush softBrush(const QRectF& bounds, const QColor& light, const QColor& shade) {
@@ -73,14 +78,14 @@ QImage drawBee(int frame) {
                       QColor(62, 42, 34), 1.4);
 
     const QColor face(252, 222, 120);
-    art::fillOutlined(p, fuzzyEllipse(QPointF(119, 52), 16, 16, 14),
-                      art::litBrush(QRectF(103, 36, 32, 32), face), 2.2);
-    bug::antenna(p, QPointF(118, 37), QPointF(132, 16), 0.25, QColor(62, 42, 34));
-    bug::antenna(p, QPointF(112, 38), QPointF(118, 14), 0.2, QColor(62, 42, 34));
-    bug::face(p, QPointF(124, 49), 7, face);
+    art::fillOutlined(p, fuzzyEllipse(QPointF(118, 45), 17, 17, 14),
+                      art::litBrush(QRectF(101, 28, 34, 34), face), 2.2);
+    bug::antenna(p, QPointF(118, 29), QPointF(132, 8), 0.25, QColor(62, 42, 34));
+    bug::antenna(p, QPointF(111, 31), QPointF(116, 6), 0.2, QColor(62, 42, 34));
+    bug::face(p, QPointF(124, 42), 7, face);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(246, 150, 120));
-    p.drawEllipse(QPointF(114, 58), 3.5, 2.2);
+    p.drawEllipse(QPointF(113, 51), 3.5, 2.2);
     art::shine(p, QPointF(42, 25), 14, 3.6, -6);
     return image;
 }
@@ -100,7 +105,7 @@ QImage drawFly(int frame) {
     }
 
     const QColor body(190, 204, 222);
-    const QRectF belly(10, 6, 104, 46);
+    const QRectF belly(6, 5, 112, 48);
     QPainterPath shape = art::ellipse(belly.center(), belly.width() / 2, belly.height() / 2);
     art::fillOutlined(p, shape, softBrush(belly, body, QColor(150, 164, 190)), 2.4);
     p.save();
@@ -112,8 +117,8 @@ QImage drawFly(int frame) {
     p.restore();
 
     const QColor eyeRed(214, 70, 64);
-    art::fillOutlined(p, art::ellipse(QPointF(122, 30), 15, 17),
-                      art::litBrush(QRectF(107, 13, 30, 34), eyeRed), 2.2);
+    art::fillOutlined(p, art::ellipse(QPointF(121, 29), 15, 17),
+                      art::litBrush(QRectF(106, 12, 30, 34), eyeRed), 2.2);
     art::eye(p, QPointF(126, 26), 6.5, QPointF(0.6, 0.2), 0, eyeRed);
     art::smile(p, QPointF(116, 41), QPointF(128, 41), 1.5, 1.8);
     bug::antenna(p, QPointF(118, 13), QPointF(126, 2), 0.3, QColor());
@@ -128,40 +133,39 @@ QImage drawMosquito(int frame) {
     const QColor glass(226, 232, 236);
     bug::wing(p, QPointF(80, 16), 50, 12, bug::beatBetween(frame, -152, 176), glass.darker(104));
     bug::wing(p, QPointF(72, 15), 52, 13, bug::beatBetween(frame, -162, 184), glass);
-    // Six long, bending legs: they hang below the body and give the mosquito its spidery walk.
-    const qreal knees[] = {-14, -4, 8};
-    for (int k = 0; k < 3; ++k) {
-        const qreal hip = 70 + k * 12;
-        bug::leg(
-            p,
-            {QPointF(hip, 38), QPointF(hip + knees[k] - 14, 52), QPointF(hip + knees[k] - 26, 76)},
-            1.8);
-        bug::leg(p,
-                 {QPointF(hip + 4, 38), QPointF(hip + knees[k] + 14, 54),
-                  QPointF(hip + knees[k] + 20, 76)},
-                 1.8);
+    // Six long legs hanging below the body, knees bent outwards, none crossing another.
+    const QPointF hips[] = {{58, 44}, {68, 46}, {78, 47}, {86, 47}, {96, 46}, {104, 44}};
+    const QPointF knees[] = {{40, 52}, {54, 56}, {72, 58}, {92, 58}, {108, 56}, {120, 52}};
+    const QPointF feet[] = {{26, 77}, {42, 78}, {64, 78}, {96, 78}, {118, 78}, {134, 76}};
+    for (int k = 0; k < 6; ++k) {
+        bug::leg(p, {hips[k], knees[k], feet[k]}, 1.8);
     }
 
-    const QColor tan(196, 172, 138);
-    const QRectF belly(6, 10, 110, 38);
-    const QPainterPath body = art::ellipse(belly.center(), belly.width() / 2, belly.height() / 2);
-    art::fillOutlined(p, body, softBrush(belly, tan, QColor(168, 144, 112)), 2.4);
+    // A mid-light tan: the label on this look is sometimes black, sometimes white.
+    const QColor tan(178, 150, 116);
+    // A teardrop: round at the shoulders, tapering to the tail.
+    const QRectF belly(4, 9, 112, 40);
+    QPainterPath drop = art::ellipse(QPointF(96, 29), 20, 20);
+    drop.addEllipse(QPointF(16, 29), 12, 12);
+    drop.addPolygon(QPolygonF({QPointF(16, 17), QPointF(96, 9), QPointF(96, 49), QPointF(16, 41)}));
+    const QPainterPath body = art::merged(drop);
+    art::fillOutlined(p, body, softBrush(belly, tan, QColor(166, 140, 108)), 2.4);
     p.save();
     p.setClipPath(body);
-    p.setPen(QPen(QColor(170, 146, 114), 2.4));
+    p.setPen(QPen(QColor(154, 128, 98), 2.4));
     for (int k = 0; k < 2; ++k) {
         p.drawArc(QRectF(-10 + k * 8, 6, 24, 46), -70 * 16, 140 * 16);
     }
     p.restore();
 
     const QColor head(176, 150, 120);
-    art::fillOutlined(p, art::ellipse(QPointF(120, 30), 12, 12),
-                      art::litBrush(QRectF(108, 18, 24, 24), head), 2.2);
+    art::fillOutlined(p, art::ellipse(QPointF(119, 27), 14, 14),
+                      art::litBrush(QRectF(105, 13, 28, 28), head), 2.2);
     // The long nose pointing down and forward.
     p.setPen(art::inkPen(2.2));
-    p.drawLine(QPointF(129, 37), QPointF(139, 58));
-    bug::face(p, QPointF(123, 26), 6, head);
-    bug::antenna(p, QPointF(122, 18), QPointF(134, 2), 0.2, QColor());
+    p.drawLine(QPointF(128, 36), QPointF(139, 58));
+    bug::face(p, QPointF(124, 23), 6, head);
+    bug::antenna(p, QPointF(121, 14), QPointF(132, 1), 0.2, QColor());
     art::shine(p, QPointF(40, 15), 12, 2.6, -6);
     return image;
 }

@@ -78,20 +78,15 @@ QPainterPath ellipse(QPointF centre, qreal rx, qreal ry) {
     return path;
 }
 
-QPainterPath smoothCurve(std::initializer_list<QPointF> points) {
-    const std::vector<QPointF> p(points);
+QPainterPath merged(QPainterPath shapes) {
+    shapes.setFillRule(Qt::WindingFill);
+    return shapes.simplified();
+}
+
+QPainterPath capsule(const QRectF& bounds) {
+    const qreal radius = std::min(bounds.width(), bounds.height()) / 2;
     QPainterPath path;
-    if (p.empty()) {
-        return path;
-    }
-    path.moveTo(p.front());
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-        const QPointF before = p[i == 0 ? 0 : i - 1];
-        const QPointF after = p[std::min(i + 2, p.size() - 1)];
-        const QPointF c1 = p[i] + (p[i + 1] - before) / 6.0;
-        const QPointF c2 = p[i + 1] - (after - p[i]) / 6.0;
-        path.cubicTo(c1, c2, p[i + 1]);
-    }
+    path.addRoundedRect(bounds, radius, radius);
     return path;
 }
 

@@ -7,7 +7,6 @@
 #include <QPointF>
 
 #include <cstdint>
-#include <initializer_list>
 
 // Drawing helpers shared by every picture: one ink colour, one outline weight per scale and one
 // way of shading, so the pond, the frogs and the bugs look like they come from the same book.
@@ -34,8 +33,10 @@ QPen inkPen(qreal width);
 // Fills `path` with `brush` and outlines it in ink.
 void fillOutlined(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal width);
 QPainterPath ellipse(QPointF centre, qreal rx, qreal ry);
-// A smooth path through the points (a Catmull-Rom curve turned into cubic segments).
-QPainterPath smoothCurve(std::initializer_list<QPointF> points);
+// The outline of everything `shapes` covers: overlapping parts are joined, never cut out.
+QPainterPath merged(QPainterPath shapes);
+// A sausage: a rectangle with fully rounded ends, for bodies that carry a label end to end.
+QPainterPath capsule(const QRectF& bounds);
 // A rounded, lit look: lighter towards the upper left, `base` in the middle, darker at the rim.
 QBrush litBrush(const QRectF& bounds, const QColor& base);
 // A soft highlight spot (opaque pale colour) for glossy shells and eyes.

@@ -60,6 +60,19 @@ void topFace(QPainter& p, QPointF head, qreal radius) {
     p.restore();
 }
 
+// Soft rings round a plump body, drawn in a colour close to the body's own.
+void furRings(QPainter& p, const QPainterPath& body, const QColor& colour) {
+    const QRectF bounds = body.boundingRect();
+    p.save();
+    p.setClipPath(body);
+    p.setPen(QPen(colour, 1.6));
+    p.setBrush(Qt::NoBrush);
+    for (qreal x = bounds.left() + 8; x < bounds.center().x(); x += 11) {
+        p.drawArc(QRectF(x - 6, bounds.top(), 12, bounds.height()), 70 * 16, -140 * 16);
+    }
+    p.restore();
+}
+
 }  // namespace
 
 QImage drawButterfly(int frame) {
@@ -87,14 +100,14 @@ QImage drawButterfly(int frame) {
     wingDots(p, {{22, 18}, {36, 10}, {116, 8}, {128, 20}}, kBodyY, spread, 3.2,
              QColor(255, 250, 230));
 
-    const QColor body(232, 186, 122);
-    art::fillOutlined(p, art::ellipse(QPointF(62, kBodyY), 38, 7.5),
-                      art::litBrush(QRectF(24, kBodyY - 8, 76, 16), body), 2.2);
-    art::fillOutlined(p, art::ellipse(QPointF(100, kBodyY), 12, 9.5),
-                      art::litBrush(QRectF(88, kBodyY - 10, 24, 20), body), 2.2);
-    bug::antenna(p, QPointF(120, kBodyY - 6), QPointF(136, kBodyY - 30), 0.2, QColor(240, 120, 90));
-    bug::antenna(p, QPointF(120, kBodyY + 6), QPointF(136, kBodyY + 30), -0.2,
-                 QColor(240, 120, 90));
+    // A plump body, so its outline runs above and below the label rather than through it.
+    const QColor body(250, 222, 160);
+    const QPainterPath belly = art::capsule(QRectF(8, kBodyY - 14, 100, 30));
+    art::fillOutlined(p, belly, art::litBrush(belly.boundingRect(), body), 2.2);
+    furRings(p, belly, body.darker(112));
+    // Short antennae pointing ahead, in the gap between the folded forewings.
+    bug::antenna(p, QPointF(122, kBodyY - 5), QPointF(135, kBodyY - 8), 0.2, QColor(240, 120, 90));
+    bug::antenna(p, QPointF(122, kBodyY + 5), QPointF(135, kBodyY + 8), -0.2, QColor(240, 120, 90));
     art::fillOutlined(p, art::ellipse(QPointF(117, kBodyY), 10, 10),
                       art::litBrush(QRectF(107, kBodyY - 10, 20, 20), body), 2.2);
     topFace(p, QPointF(117, kBodyY), 10);
@@ -147,15 +160,9 @@ QImage drawMoth(int frame) {
     wingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 3, QColor(250, 232, 170));
 
     const QColor fur(246, 236, 212);
-    art::fillOutlined(p, art::ellipse(QPointF(62, kBodyY), 42, 10.5),
-                      art::litBrush(QRectF(20, kBodyY - 11, 84, 22), fur), 2.2);
-    p.save();
-    p.setPen(QPen(QColor(214, 196, 170), 1.6));
-    for (int k = 0; k < 4; ++k) {
-        const qreal x = 30 + k * 12;
-        p.drawArc(QRectF(x - 4, kBodyY - 9, 8, 18), 60 * 16, -120 * 16);
-    }
-    p.restore();
+    const QPainterPath belly = art::capsule(QRectF(12, kBodyY - 15, 98, 30));
+    art::fillOutlined(p, belly, art::litBrush(belly.boundingRect(), fur), 2.2);
+    furRings(p, belly, QColor(222, 204, 178));
     featherAntenna(p, QPointF(118, kBodyY - 6), QPointF(138, kBodyY - 28));
     featherAntenna(p, QPointF(118, kBodyY + 6), QPointF(138, kBodyY + 28));
     art::fillOutlined(p, art::ellipse(QPointF(112, kBodyY), 12, 12),
@@ -186,21 +193,14 @@ QImage drawDragonfly(int frame) {
     wingPair(p, fore, kBodyY, spread, glass);
     wingDots(p, {{18, 5}, {60, 2.5}}, kBodyY, spread, 2.4, QColor(140, 110, 150));
 
-    const QColor blue(96, 196, 214);
-    QPainterPath tail;
-    tail.addRoundedRect(QRectF(2, kBodyY - 5, 88, 10), 5, 5);
-    art::fillOutlined(p, tail, art::litBrush(tail.boundingRect(), blue), 2.0);
-    p.save();
-    p.setPen(QPen(QColor(60, 140, 170), 1.4));
-    for (int k = 0; k < 6; ++k) {
-        const qreal x = 12 + k * 12;
-        p.drawLine(QPointF(x, kBodyY - 4), QPointF(x, kBodyY + 4));
-    }
-    p.restore();
-    art::fillOutlined(p, art::ellipse(QPointF(94, kBodyY), 11, 9.5),
-                      art::litBrush(QRectF(83, kBodyY - 10, 22, 20), blue), 2.2);
-    art::fillOutlined(p, art::ellipse(QPointF(110, kBodyY), 10, 12),
-                      art::litBrush(QRectF(100, kBodyY - 12, 20, 24), blue.lighter(110)), 2.2);
-    topFace(p, QPointF(110, kBodyY), 11);
+    // A chubby body under the label, with a thin tail tip behind it.
+    const QColor blue(120, 206, 222);
+    QPainterPath body = art::capsule(QRectF(12, kBodyY - 13, 97, 26));
+    body = body.united(art::capsule(QRectF(2, kBodyY - 4, 20, 8)));
+    art::fillOutlined(p, body, art::litBrush(body.boundingRect(), blue), 2.0);
+    furRings(p, body, QColor(100, 184, 204));
+    art::fillOutlined(p, art::ellipse(QPointF(112, kBodyY), 14, 15),
+                      art::litBrush(QRectF(98, kBodyY - 15, 28, 30), blue.lighter(110)), 2.2);
+    topFace(p, QPointF(114, kBodyY), 13);
     return image;
 }

@@ -16,9 +16,9 @@ constexpr Pose kPoses[6] = {{0, 0}, {0.35, 0}, {0.7, 0}, {1, 0}, {1, 0.55}, {1, 
 
 void paintHaunches(QPainter& p) {
     for (qreal side : {-1.0, 1.0}) {
-        const QPointF centre(30 + side * 19, 47);
+        const QPointF centre(30 + side * 18, 48);
         art::fillOutlined(p, art::ellipse(centre, 10, 10),
-                          art::litBrush(QRectF(centre.x() - 10, 37, 20, 20), frog::kSkin), 2);
+                          art::litBrush(QRectF(centre.x() - 10, 38, 20, 20), frog::kSkin), 2);
     }
 }
 
@@ -50,7 +50,7 @@ void paintFeet(QPainter& p) {
             foot.addEllipse(heel + QPointF(toe * 3.6 + side * 1.5, 0.4), 2.6, 2.2);
         }
         foot.addEllipse(heel + QPointF(side * 1.5, -1.5), 4.5, 2.5);
-        art::fillOutlined(p, foot.simplified(), frog::kSkin.lighter(108), 1.4);
+        art::fillOutlined(p, art::merged(foot), frog::kSkin.lighter(108), 1.4);
     }
 }
 

@@ -30,7 +30,7 @@ QPainterPath cloud(QPointF centre) {
     puff.addEllipse(centre + QPointF(0, -8), 30, 26);
     puff.addEllipse(centre + QPointF(30, 4), 26, 22);
     puff.addEllipse(centre + QPointF(2, 14), 40, 18);
-    return puff.simplified();
+    return art::merged(puff);
 }
 
 // Bold words outlined in ink, centred on `centre`.
@@ -43,7 +43,7 @@ void words(QPainter& p, const QString& text, QPointF centre, const QColor& colou
     const QRectF box = path.boundingRect();
     path.translate(centre - box.center());
     p.save();
-    QPen outline = art::inkPen(4);
+    QPen outline = art::inkPen(2.6);
     p.strokePath(path, outline);
     p.fillPath(path, colour);
     p.restore();

@@ -38,9 +38,9 @@ void paintCloud(QPainter& p, QPointF at, qreal size) {
     cloud.addEllipse(at + QPointF(size * 0.1, -size * 0.35), size * 0.6, size * 0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 246, 252));
-    p.drawPath(cloud.simplified());
+    p.drawPath(art::merged(cloud));
     p.setBrush(QColor(255, 255, 250));
-    p.drawPath(cloud.simplified().translated(-2, -3));
+    p.drawPath(art::merged(cloud).translated(-2, -3));
 }
 
 // Rounded bushes and trees along the far bank, darker at the back.
@@ -57,7 +57,7 @@ void paintFarBank(QPainter& p) {
         bushes.addRect(QRectF(-10, kShore - 20 + row * 6, kWidth + 20, 40));
         p.setPen(QPen(rows[row].darker(130), 1.5));
         p.setBrush(art::mix(rows[row], QColor(255, 230, 170), 0.12 * (2 - row)));
-        p.drawPath(bushes.simplified());
+        p.drawPath(art::merged(bushes));
     }
     QLinearGradient grass(0, kShore - 8, 0, kShore + 2);
     grass.setColorAt(0.0, QColor(120, 170, 70));
