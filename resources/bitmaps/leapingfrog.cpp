@@ -63,8 +63,8 @@ void hindLeg(QPainter& p, const Pose& pose) {
     const QPointF along = toe - ankle;
     webbedFoot(p, ankle, qRadiansToDegrees(std::atan2(along.y(), along.x())),
                10 + 4 * pose.stretch);
-    limb(p, knee, ankle, 7);
-    limb(p, hip, knee, 13);
+    limb(p, knee, ankle, 9);
+    limb(p, hip, knee, 16);
 }
 
 void frontLeg(QPainter& p, const Pose& pose) {
