@@ -1,6 +1,7 @@
 #include "platform/font.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -49,6 +50,18 @@ QFont MakeQtFont(const CFont& font) {
     return qfont;
 }
 
+QFont StockFont() {
+    QFont qfont(QStringLiteral("sans-serif"));
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setPixelSize(16);
+    qfont.setBold(true);
+    return qfont;
+}
+
+QtFace MakeFace(const QFont& font) {
+    return QtFace{font, QFontMetrics(font).height()};
+}
+
 }  // namespace
 
 bool CFont::CreatePointFont(int nPointSize, const char* lpszFaceName, CDC*) {
@@ -84,17 +97,17 @@ bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return true;
 }
 
-const QFont& QtFont(const CFont* pFont) {
-    static const QFont fallback;
+const QtFace& QtFaceOf(const CFont* pFont) {
+    static const QtFace stock = MakeFace(StockFont());
     if (pFont == nullptr || pFont->IsNull()) {
-        return fallback;
+        return stock;
     }
     // A handful of faces serve the whole game; about thirty labels a frame look one up.
-    static std::map<std::tuple<std::string, bool, int>, QFont> cache;
+    static std::map<std::tuple<std::string, bool, int>, QtFace> cache;
     const auto key = std::make_tuple(pFont->Family(), pFont->IsBold(), pFont->PixelSize());
     auto it = cache.find(key);
     if (it == cache.end()) {
-        it = cache.emplace(key, MakeQtFont(*pFont)).first;
+        it = cache.emplace(key, MakeFace(MakeQtFont(*pFont))).first;
     }
     return it->second;
 }

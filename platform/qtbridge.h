@@ -18,5 +18,11 @@ QImage WrapPixels(CBitmap& bitmap);
 QColor ToQColor(COLORREF color);
 // Windows-1252 to Unicode; the five unassigned bytes become U+FFFD.
 QString FromWindows1252(std::string_view text);
-// The Qt face for a font, made once per face and size; the application's font for none.
-const QFont& QtFont(const CFont* pFont);
+// A Qt face with its line height, made once per face and size.
+struct QtFace {
+    QFont font;
+    int lineHeight = 0;
+};
+// The face for a font; for none, the stock face a fresh context draws with, a bold sans-serif
+// of 16 pixels like the system font the game was laid out with.
+const QtFace& QtFaceOf(const CFont* pFont);

@@ -1,5 +1,4 @@
 // Text and lines of CDC, drawn by QPainter straight onto the selected bitmap's pixels.
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
@@ -48,8 +47,9 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
         return 0;
     }
     const QStringList lines = LinesOf(text, nFormat);
-    const QFont& font = QtFont(m_pFont);
-    const int lineHeight = QFontMetrics(font).height();
+    const QtFace& face = QtFaceOf(m_pFont);
+    const QFont& font = face.font;
+    const int lineHeight = face.lineHeight;
     const QRectF box = BoxOf(*lpRect);
     if (!lpRect->IsRectEmpty()) {
         QImage image = WrapPixels(*pTarget);

@@ -1,26 +1,45 @@
-// Placeholder pictures of the right sizes until the artwork lands.
+// make-bitmaps DIR: draws every picture of the game and writes each as DIR/<id>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 
-namespace {
-struct Picture {
-    int firstId;
-    int lastId;
-    int width;
-    int height;
-};
+#include "canvas.h"
+#include "catalogue.h"
 
-constexpr Picture kPictures[] = {
-    {143, 143, 640, 480}, {181, 186, 60, 60},   {228, 229, 128, 128}, {230, 230, 64, 64},
-    {235, 239, 30, 12},   {240, 259, 109, 60},  {266, 269, 140, 79},  {270, 273, 140, 50},
-    {274, 277, 140, 75},  {278, 281, 140, 96},  {286, 289, 140, 92},  {302, 305, 140, 80},
-    {306, 309, 140, 90},  {310, 313, 140, 98},  {314, 317, 140, 81},  {318, 321, 140, 102},
-    {334, 342, 130, 156},
-};
+namespace {
+
+QImage finished(const QImage& drawing, Finish finish) {
+    switch (finish) {
+        case Finish::WhiteKey:
+            return art::keyed(drawing, qRgb(255, 255, 255));
+        case Finish::BlackKey:
+            return art::keyed(drawing, qRgb(0, 0, 0));
+        case Finish::Opaque:
+            break;
+    }
+    return art::flattened(drawing);
+}
+
+bool writeGroup(const PictureGroup& group, const QDir& dir) {
+    for (int frame = 0; frame < group.frames; ++frame) {
+        const int id = group.firstId + frame;
+        const QImage drawing = group.draw(frame);
+        if (drawing.width() != group.width || drawing.height() != group.height) {
+            std::fprintf(stderr, "make-bitmaps: picture %d is %dx%d, not %dx%d\n", id,
+                         drawing.width(), drawing.height(), group.width, group.height);
+            return false;
+        }
+        const QString path = dir.filePath(QString::number(id) + ".png");
+        if (!finished(drawing, group.finish).save(path, "PNG")) {
+            std::fprintf(stderr, "make-bitmaps: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,18 +49,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(dir.path());
-    for (const Picture& p : kPictures) {
-        for (int id = p.firstId; id <= p.lastId; ++id) {
-            QImage image(p.width, p.height, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setBrush(QColor::fromHsv((id * 37) % 360, 160, 200));
-            painter.drawEllipse(image.rect().adjusted(2, 2, -2, -2));
-            painter.end();
-            if (!image.save(dir.filePath(QString::number(id) + ".png"))) {
-                return 1;
-            }
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "make-bitmaps: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    for (const PictureGroup& group : pictureGroups()) {
+        if (!writeGroup(group, dir)) {
+            return 1;
         }
     }
     return 0;

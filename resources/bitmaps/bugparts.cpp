@@ -1,0 +1,97 @@
+#include "bugparts.h"
+
+#include <QTransform>
+
+#include <cmath>
+#include <vector>
+
+#include "canvas.h"
+
+namespace bug {
+
+qreal beat(int frame) {
+    return static_cast<qreal>(frame % 4) / 3.0;
+}
+
+qreal beatBetween(int frame, qreal up, qreal down) {
+    return up + (down - up) * beat(frame);
+}
+
+QPainterPath leaf(QPointF root, QPointF tip, qreal breadth) {
+    const QPointF along = tip - root;
+    const QPointF across = QPointF(along.y(), -along.x()) / std::hypot(along.x(), along.y());
+    QPainterPath shape(root);
+    shape.cubicTo(root + along * 0.25 + across * breadth * 0.75,
+                  root + along * 0.85 + across * breadth * 0.65, tip);
+    shape.cubicTo(root + along * 0.9 - across * breadth * 0.55,
+                  root + along * 0.3 - across * breadth * 0.5, root);
+    return shape;
+}
+
+void wing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
+          const QColor& fill) {
+    const qreal angle = qDegreesToRadians(angleDegrees);
+    const QPointF along(std::cos(angle), std::sin(angle));
+    const QPointF across(along.y(), -along.x());
+    art::fillOutlined(painter, leaf(root, root + along * length, breadth), fill, kInkWidth * 0.8);
+    painter.save();
+    painter.setPen(QPen(fill.darker(125), 1.2));
+    painter.drawLine(root + along * length * 0.1, root + along * length * 0.85);
+    painter.drawLine(root + along * length * 0.45,
+                     root + along * length * 0.75 + across * breadth * 0.3);
+    painter.restore();
+}
+
+void flatWing(QPainter& painter, const QPainterPath& shape, qreal bodyY, qreal spread,
+              const QBrush& brush) {
+    QTransform fold;
+    fold.translate(0, bodyY);
+    fold.scale(1, spread);
+    fold.translate(0, -bodyY);
+    // The path is folded, not the painter, so the outline keeps its weight.
+    art::fillOutlined(painter, fold.map(shape), brush, kInkWidth);
+}
+
+void leg(QPainter& painter, std::initializer_list<QPointF> joints, qreal width) {
+    const std::vector<QPointF> points(joints);
+    if (points.size() < 2) {
+        return;
+    }
+    QPainterPath path(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        path.lineTo(points[i]);
+    }
+    painter.save();
+    painter.setPen(art::inkPen(width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(art::kInk);
+    painter.drawEllipse(points.back(), width * 0.9, width * 0.7);
+    painter.restore();
+}
+
+void antenna(QPainter& painter, QPointF base, QPointF tip, qreal bend, const QColor& knob) {
+    const QPointF middle = (base + tip) / 2;
+    const QPointF along = tip - base;
+    const QPointF normal(-along.y(), along.x());
+    QPainterPath path(base);
+    path.quadTo(middle + normal * bend, tip);
+    painter.save();
+    painter.setPen(art::inkPen(2.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    if (knob.isValid()) {
+        art::fillOutlined(painter, art::ellipse(tip, 3.4, 3.4), knob, 1.6);
+    }
+    painter.restore();
+}
+
+void face(QPainter& painter, QPointF eyeCentre, qreal eyeRadius, const QColor& lidColour) {
+    art::eye(painter, eyeCentre, eyeRadius, QPointF(0.6, 0.1), 0, lidColour);
+    const QPointF mouth = eyeCentre + QPointF(eyeRadius * 0.2, eyeRadius * 1.45);
+    art::smile(painter, mouth, mouth + QPointF(eyeRadius * 1.1, -eyeRadius * 0.35),
+               eyeRadius * 0.22, 1.8);
+}
+
+}  // namespace bug

@@ -1,0 +1,206 @@
+// The bugs seen from above with their wings spread: butterfly, moth and dragonfly. The wings
+// fold towards the body over the beat; the part next to the body stays pale in every frame, so
+// the label written across it reads.
+#include <QRadialGradient>
+#include <QTransform>
+
+#include <cmath>
+
+#include "bugparts.h"
+#include "bugs.h"
+#include "canvas.h"
+
+namespace {
+
+// The upper wing and its mirror image below the body line.
+void wingPair(QPainter& p, const QPainterPath& upper, qreal bodyY, qreal spread,
+              const QBrush& brush) {
+    QTransform mirror;
+    mirror.translate(0, 2 * bodyY);
+    mirror.scale(1, -1);
+    bug::flatWing(p, upper, bodyY, spread, brush);
+    bug::flatWing(p, mirror.map(upper), bodyY, spread, brush);
+}
+
+QBrush wingGlow(QPointF centre, qreal radius, std::initializer_list<QGradientStop> stops) {
+    QRadialGradient gradient(centre, radius);
+    for (const QGradientStop& stop : stops) {
+        gradient.setColorAt(stop.first, stop.second);
+    }
+    return QBrush(gradient);
+}
+
+// Dots on a folded wing: `at` is where the dot lies on the open upper wing.
+void wingDots(QPainter& p, std::initializer_list<QPointF> at, qreal bodyY, qreal spread,
+              qreal radius, const QColor& colour) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (const QPointF& dot : at) {
+        for (qreal side : {-1.0, 1.0}) {
+            const QPointF folded(dot.x(), bodyY + side * (dot.y() - bodyY) * spread);
+            p.drawEllipse(folded, radius, radius * std::max(spread, 0.5));
+        }
+    }
+    p.restore();
+}
+
+// Two eyes side by side on a head seen from above, and a smile at its front.
+void topFace(QPainter& p, QPointF head, qreal radius) {
+    for (qreal side : {-1.0, 1.0}) {
+        art::eye(p, head + QPointF(radius * 0.25, side * radius * 0.5), radius * 0.5,
+                 QPointF(0.7, 0));
+    }
+    QPainterPath mouth(head + QPointF(radius * 0.8, -radius * 0.35));
+    mouth.quadTo(head + QPointF(radius * 1.15, 0), head + QPointF(radius * 0.8, radius * 0.35));
+    p.save();
+    p.setPen(art::inkPen(1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mouth);
+    p.restore();
+}
+
+// Soft rings round a plump body, drawn in a colour close to the body's own.
+void furRings(QPainter& p, const QPainterPath& body, const QColor& colour) {
+    const QRectF bounds = body.boundingRect();
+    p.save();
+    p.setClipPath(body);
+    p.setPen(QPen(colour, 1.6));
+    p.setBrush(Qt::NoBrush);
+    for (qreal x = bounds.left() + 8; x < bounds.center().x(); x += 11) {
+        p.drawArc(QRectF(x - 6, bounds.top(), 12, bounds.height()), 70 * 16, -140 * 16);
+    }
+    p.restore();
+}
+
+}  // namespace
+
+QImage drawButterfly(int frame) {
+    constexpr qreal kBodyY = 49;
+    QImage image = art::transparentCanvas(bug::kWidth, 98);
+    QPainter p(&image);
+    art::prepare(p);
+    const qreal spread = bug::beatBetween(frame, 1.0, 0.55);
+
+    QPainterPath hind(QPointF(96, kBodyY));
+    hind.cubicTo(74, 8, 30, -2, 12, 12);
+    hind.cubicTo(0, 24, 2, 44, 20, kBodyY);
+    hind.closeSubpath();
+    QPainterPath fore(QPointF(100, kBodyY));
+    fore.cubicTo(84, 22, 90, 2, 112, 2);
+    fore.cubicTo(136, 2, 138, 26, 122, 36);
+    fore.cubicTo(114, 42, 106, 46, 100, kBodyY);
+    const QBrush colours = wingGlow(QPointF(82, kBodyY), 76,
+                                    {{0.0, QColor(255, 246, 190)},
+                                     {0.42, QColor(255, 232, 140)},
+                                     {0.62, QColor(252, 170, 70)},
+                                     {0.9, QColor(232, 92, 84)}});
+    wingPair(p, hind, kBodyY, spread, colours);
+    wingPair(p, fore, kBodyY, spread, colours);
+    wingDots(p, {{22, 18}, {36, 10}, {116, 8}, {128, 20}}, kBodyY, spread, 3.2,
+             QColor(255, 250, 230));
+
+    // A plump body, so its outline runs above and below the label rather than through it.
+    const QColor body(250, 222, 160);
+    const QPainterPath belly = art::capsule(QRectF(8, kBodyY - 14, 100, 30));
+    art::fillOutlined(p, belly, art::litBrush(belly.boundingRect(), body), 2.2);
+    furRings(p, belly, body.darker(112));
+    // Short antennae pointing ahead, in the gap between the folded forewings.
+    bug::antenna(p, QPointF(122, kBodyY - 5), QPointF(135, kBodyY - 8), 0.2, QColor(240, 120, 90));
+    bug::antenna(p, QPointF(122, kBodyY + 5), QPointF(135, kBodyY + 8), -0.2, QColor(240, 120, 90));
+    art::fillOutlined(p, art::ellipse(QPointF(117, kBodyY), 10, 10),
+                      art::litBrush(QRectF(107, kBodyY - 10, 20, 20), body), 2.2);
+    topFace(p, QPointF(117, kBodyY), 10);
+    return image;
+}
+
+namespace {
+
+// A feathery moth antenna: a curved stem with short combs along it.
+void featherAntenna(QPainter& p, QPointF base, QPointF tip) {
+    bug::antenna(p, base, tip, 0, QColor());
+    p.save();
+    p.setPen(art::inkPen(1.2));
+    for (int k = 2; k < 9; ++k) {
+        const qreal t = k / 10.0;
+        const QPointF at = base + (tip - base) * t;
+        p.drawLine(at, at + QPointF(-4, 0));
+        p.drawLine(at, at + QPointF(0, tip.y() < base.y() ? 3 : -3));
+    }
+    p.restore();
+}
+
+}  // namespace
+
+QImage drawMoth(int frame) {
+    constexpr qreal kBodyY = 40;
+    QImage image = art::transparentCanvas(bug::kWidth, 80);
+    QPainter p(&image);
+    art::prepare(p);
+    const qreal spread = bug::beatBetween(frame, 1.0, 0.58);
+
+    QPainterPath hind(QPointF(84, kBodyY));
+    hind.cubicTo(60, 18, 26, 8, 12, 18);
+    hind.cubicTo(2, 28, 6, 38, 16, kBodyY);
+    hind.closeSubpath();
+    QPainterPath fore(QPointF(104, kBodyY));
+    fore.cubicTo(104, 14, 96, 2, 72, 1);
+    fore.cubicTo(48, 0, 36, 12, 44, 22);
+    fore.cubicTo(56, 32, 76, 38, 90, kBodyY);
+    fore.closeSubpath();
+    const QBrush colours = wingGlow(QPointF(74, kBodyY), 70,
+                                    {{0.0, QColor(250, 242, 222)},
+                                     {0.45, QColor(236, 224, 230)},
+                                     {0.75, QColor(204, 180, 214)},
+                                     {1.0, QColor(160, 130, 180)}});
+    wingPair(p, hind, kBodyY, spread, colours);
+    wingPair(p, fore, kBodyY, spread, colours);
+    // Eyespots near the wing tips, far from the body.
+    wingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 6, QColor(126, 90, 140));
+    wingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 3, QColor(250, 232, 170));
+
+    const QColor fur(246, 236, 212);
+    const QPainterPath belly = art::capsule(QRectF(12, kBodyY - 15, 98, 30));
+    art::fillOutlined(p, belly, art::litBrush(belly.boundingRect(), fur), 2.2);
+    furRings(p, belly, QColor(222, 204, 178));
+    featherAntenna(p, QPointF(118, kBodyY - 6), QPointF(138, kBodyY - 28));
+    featherAntenna(p, QPointF(118, kBodyY + 6), QPointF(138, kBodyY + 28));
+    art::fillOutlined(p, art::ellipse(QPointF(112, kBodyY), 12, 12),
+                      art::litBrush(QRectF(100, kBodyY - 12, 24, 24), fur), 2.2);
+    topFace(p, QPointF(114, kBodyY), 10);
+    return image;
+}
+
+QImage drawDragonfly(int frame) {
+    constexpr qreal kBodyY = 25;
+    QImage image = art::transparentCanvas(bug::kWidth, 50);
+    QPainter p(&image);
+    art::prepare(p);
+    const qreal spread = bug::beatBetween(frame, 1.0, 0.62);
+
+    QPainterPath hind(QPointF(88, kBodyY - 1));
+    hind.cubicTo(72, 4, 34, 0, 14, 4);
+    hind.cubicTo(2, 7, 4, 18, 20, kBodyY - 2);
+    hind.closeSubpath();
+    QPainterPath fore(QPointF(96, kBodyY - 2));
+    fore.cubicTo(94, 8, 80, 1, 62, 1);
+    fore.cubicTo(50, 1, 50, 8, 62, 12);
+    fore.cubicTo(74, 16, 84, 20, 96, kBodyY - 1);
+    const QBrush glass = wingGlow(
+        QPointF(90, kBodyY), 90,
+        {{0.0, QColor(236, 248, 250)}, {0.7, QColor(214, 236, 246)}, {1.0, QColor(196, 222, 240)}});
+    wingPair(p, hind, kBodyY, spread, glass);
+    wingPair(p, fore, kBodyY, spread, glass);
+    wingDots(p, {{18, 5}, {60, 2.5}}, kBodyY, spread, 2.4, QColor(140, 110, 150));
+
+    // A chubby body under the label, with a thin tail tip behind it.
+    const QColor blue(120, 206, 222);
+    QPainterPath body = art::capsule(QRectF(12, kBodyY - 13, 97, 26));
+    body = body.united(art::capsule(QRectF(2, kBodyY - 4, 20, 8)));
+    art::fillOutlined(p, body, art::litBrush(body.boundingRect(), blue), 2.0);
+    furRings(p, body, QColor(100, 184, 204));
+    art::fillOutlined(p, art::ellipse(QPointF(112, kBodyY), 14, 15),
+                      art::litBrush(QRectF(98, kBodyY - 15, 28, 30), blue.lighter(110)), 2.2);
+    topFace(p, QPointF(114, kBodyY), 13);
+    return image;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QImage>
+
+// The answer marks, 128 x 128, drawn with their top-left corner at the clicked point.
+QImage drawRightMark(int frame);
+QImage drawWrongMark(int frame);

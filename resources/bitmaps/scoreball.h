@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The green ball, 64 x 64, that carries the score and the time bonus in white.
+QImage drawScoreBall(int frame);

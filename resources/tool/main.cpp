@@ -1,0 +1,52 @@
+// munchy-resources: shows the pictures and sounds compiled into the game.
+//   sheet FILE.png   every picture on one labelled contact sheet
+//   bitmaps DIR      each picture as DIR/<id>.png
+//   sounds DIR       each sound as DIR/<id>.wav, byte for byte
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+
+#include "contactsheet.h"
+#include "embedded.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: munchy-resources sheet FILE.png   (all pictures on one contact sheet)\n"
+                 "       munchy-resources bitmaps DIR      (each picture as DIR/<id>.png)\n"
+                 "       munchy-resources sounds DIR       (each sound as DIR/<id>.wav)\n");
+    return kUsageError;
+}
+
+int writeSheet(const QString& file) {
+    if (!contactSheet().save(file, "PNG")) {
+        std::fprintf(stderr, "munchy-resources: cannot write %s\n", qPrintable(file));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        return usage();
+    }
+    const QString command = QString::fromLocal8Bit(argv[1]);
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    if (command == "sheet") {
+        return writeSheet(target);
+    }
+    if (command == "bitmaps") {
+        return embedded::exportAll("bitmaps", "png", target) ? 0 : 1;
+    }
+    if (command == "sounds") {
+        return embedded::exportAll("wave", "wav", target) ? 0 : 1;
+    }
+    return usage();
+}
