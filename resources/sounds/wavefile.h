@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "sound.h"
+
+// The sound as a canonical WAVE file: a 44-byte header (RIFF, a 16-byte "fmt " chunk,
+// "data"), then unsigned 8-bit mono PCM, one byte per sample. An odd sample count gets no pad
+// byte, so the file is exactly 44 + Size() bytes. Samples are clipped to the byte range
+// 9..247, which keeps a finished sound (peak below 1) well clear of the rails.
+std::vector<std::uint8_t> EncodeWave(const Sound& sound);
+
+// Writes `bytes` to `path`; false when the file cannot be written.
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
