@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "graphics/sprite.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
-#include "platform/resources.h"
 #include "support/fakeaudiooutput.h"
 
 namespace {
@@ -84,12 +82,6 @@ struct Surface {
     CDC dc;
 };
 
-std::vector<std::uint8_t> WaveOf(int nSound) {
-    const std::span<const std::uint8_t> bytes =
-        LockResource(LoadResource(FindResource(nSound, "WAVE")));
-    return {bytes.begin(), bytes.end()};
-}
-
 class BoardDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -136,6 +128,13 @@ class BoardDrawingTest : public ::testing::Test {
         bug.SetLabel(0, strLabel);
         m_pBoard->m_nBugs = std::max(m_pBoard->m_nBugs, i + 1);
         return bug;
+    }
+
+    // The WAVE the sound player plays for a sound id that is not a pool.
+    std::vector<std::uint8_t> WaveOfSound(int nSound) {
+        m_audio.m_played.clear();
+        CGameBoard::PlaySound(nSound);
+        return m_audio.m_played.empty() ? std::vector<std::uint8_t>{} : m_audio.m_played.front();
     }
 
     // One frame as the view draws it: the background, then the board.
@@ -232,7 +231,8 @@ TEST_F(BoardDrawingTest, AnswerMarkShowsInExactlyThreeFramesAndTicksOnBelowZero)
 }
 
 TEST_F(BoardDrawingTest, BonusCountsDownByTenThenSoundsOnceAndTheBallGoes) {
-    const std::vector<std::uint8_t> bonusGone = WaveOf(24);
+    const std::vector<std::uint8_t> bonusGone = WaveOfSound(24);
+    ASSERT_FALSE(bonusGone.empty());
     for (int bQuiet : {0, 1}) {
         SetUp();
         m_audio.m_played.clear();
@@ -286,10 +286,11 @@ TEST_F(BoardDrawingTest, WhileTheGameIsInactiveBugsStandStillAndEverythingElseGo
         pTadpole->m_bActive = 1;
     }
     board.m_nBonus = 100;
+    // The last bug is drawn over all the others.
+    CLabelSprite& top = *board.m_pBugs[board.m_nBugs - 1];
     const COLORREF kBug = RGB(150, 40, 150);
-    Place(*board.m_pBugs[0], kBug, 100, 100, 137, 102);
-    board.m_pBugs[0]->m_fVX = 4.0f;
-    board.m_pBugs[0]->m_bActive = 1;
+    Place(top, kBug, 100, 100, 137, 102);
+    top.m_fVX = 4.0f;
     struct Pose {
         float fX, fY;
         int nFrame, nFrameStep;
@@ -326,7 +327,7 @@ TEST_F(BoardDrawingTest, WhileTheGameIsInactiveBugsStandStillAndEverythingElseGo
 
     g_bGameActive = 1;
     Frame();
-    EXPECT_EQ(board.m_pBugs[0]->m_fX, 104.0f);
+    EXPECT_EQ(top.m_fX, 104.0f);
 }
 
 TEST_F(BoardDrawingTest, TadpoleThatBecameAFrogIsNeitherMovedNorDrawn) {
