@@ -12,10 +12,12 @@ class CDC;
 // One animation: up to 21 bitmap resources with a ping-pong frame counter that shows the end
 // frames twice in a row (3 frames from the start: 1, 2, 2, 1, 0, 0, 1, ...).
 class CBitmapStrip {
-public:
+  public:
     static constexpr int kMaxIds = 21;
 
     // Frame k is the k-th id; a 0 id loads nothing at its place. Ids past the 21st are ignored.
+    // A frame whose picture cannot be loaded still counts and draws nothing; so does a current
+    // index without a frame.
     explicit CBitmapStrip(std::initializer_list<int> ids);
     virtual ~CBitmapStrip();
 
@@ -29,4 +31,8 @@ public:
     int m_nFrames = 0;
     int m_nCurrent = 0;
     int m_nStep = 1;
+
+  private:
+    CMaskedBitmap* CurrentFrame() const;
+    static int Reversed(int nStep);
 };

@@ -1,1 +1,200 @@
 #include "platform/archive.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/file.h"
+
+namespace {
+
+constexpr std::uint8_t kLongLength = 0xFF;
+constexpr std::uint16_t kWideMarker = 0xFFFE;  // a wide-character string, which we never write
+constexpr std::uint16_t kHugeLength = 0xFFFF;
+
+template <typename T>
+T LittleEndian(const std::uint8_t* bytes) {
+    T value = 0;
+    for (std::size_t i = sizeof(T); i-- > 0;) {
+        value = static_cast<T>(value << 8 | bytes[i]);
+    }
+    return value;
+}
+
+template <typename T>
+void PutLittleEndian(T value, std::uint8_t* bytes) {
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+}  // namespace
+
+CArchive::CArchive(CFile* pFile, Mode mode) : m_pFile(pFile), m_mode(mode) {
+    m_buffer.reserve(kBufferSize);
+}
+
+CArchive::~CArchive() {
+    try {
+        Close();
+    } catch (const CArchiveException&) {
+    }
+}
+
+CArchive& CArchive::operator<<(std::int32_t value) {
+    std::uint8_t bytes[4];
+    PutLittleEndian(static_cast<std::uint32_t>(value), bytes);
+    WriteBytes(bytes, sizeof bytes);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(std::uint8_t value) {
+    WriteBytes(&value, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator<<(char value) {
+    return *this << static_cast<std::uint8_t>(value);
+}
+
+CArchive& CArchive::operator<<(const std::string& value) {
+    const std::size_t length = value.size();
+    if (length > UINT32_MAX) {
+        throw CArchiveException(CArchiveException::badData);
+    }
+    if (length < kLongLength) {
+        *this << static_cast<std::uint8_t>(length);
+    } else {
+        *this << kLongLength;
+        std::uint8_t bytes[4];
+        if (length < kWideMarker) {
+            PutLittleEndian(static_cast<std::uint16_t>(length), bytes);
+            WriteBytes(bytes, 2);
+        } else {
+            PutLittleEndian(kHugeLength, bytes);
+            WriteBytes(bytes, 2);
+            PutLittleEndian(static_cast<std::uint32_t>(length), bytes);
+            WriteBytes(bytes, 4);
+        }
+    }
+    WriteBytes(value.data(), length);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::int32_t& value) {
+    std::uint8_t bytes[4];
+    ReadBytes(bytes, sizeof bytes);
+    value = static_cast<std::int32_t>(LittleEndian<std::uint32_t>(bytes));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint8_t& value) {
+    ReadBytes(&value, 1);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(char& value) {
+    std::uint8_t byte;
+    *this >> byte;
+    value = static_cast<char>(byte);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::string& value) {
+    const std::uint64_t length = ReadLength();
+    if (length > BytesLeft()) {
+        throw CArchiveException(CArchiveException::endOfFile);
+    }
+    std::string text(static_cast<std::size_t>(length), '\0');
+    ReadBytes(text.data(), text.size());
+    value = std::move(text);
+    return *this;
+}
+
+std::uint64_t CArchive::ReadLength() {
+    std::uint8_t shortLength;
+    *this >> shortLength;
+    if (shortLength < kLongLength) {
+        return shortLength;
+    }
+    std::uint8_t bytes[4];
+    ReadBytes(bytes, 2);
+    const auto length = LittleEndian<std::uint16_t>(bytes);
+    if (length == kWideMarker) {
+        throw CArchiveException(CArchiveException::badData);
+    }
+    if (length < kHugeLength) {
+        return length;
+    }
+    ReadBytes(bytes, 4);
+    return LittleEndian<std::uint32_t>(bytes);
+}
+
+std::uint64_t CArchive::BytesLeft() const {
+    const std::uint64_t length = m_pFile->GetLength();
+    const std::uint64_t position = m_pFile->GetPosition();
+    const std::uint64_t inFile = length > position ? length - position : 0;
+    return inFile + (m_buffer.size() - m_nReadPos);
+}
+
+void CArchive::Flush() {
+    if (!IsStoring() || m_buffer.empty()) {
+        return;
+    }
+    try {
+        m_pFile->Write(m_buffer.data(), m_buffer.size());
+    } catch (const CFileException&) {
+        m_buffer.clear();
+        throw CArchiveException(CArchiveException::writeFailed);
+    }
+    m_buffer.clear();
+}
+
+void CArchive::Close() {
+    if (m_bClosed) {
+        return;
+    }
+    m_bClosed = true;
+    Flush();
+}
+
+void CArchive::ReadBytes(void* out, std::size_t count) {
+    if (!IsLoading()) {
+        throw CArchiveException(CArchiveException::badData);
+    }
+    auto* target = static_cast<std::uint8_t*>(out);
+    while (count > 0) {
+        if (m_nReadPos == m_buffer.size()) {
+            FillBuffer();
+        }
+        const std::size_t chunk = std::min(count, m_buffer.size() - m_nReadPos);
+        std::memcpy(target, m_buffer.data() + m_nReadPos, chunk);
+        m_nReadPos += chunk;
+        target += chunk;
+        count -= chunk;
+    }
+}
+
+void CArchive::FillBuffer() {
+    m_buffer.resize(kBufferSize);
+    m_buffer.resize(m_pFile->Read(m_buffer.data(), kBufferSize));
+    m_nReadPos = 0;
+    if (m_buffer.empty()) {
+        throw CArchiveException(CArchiveException::endOfFile);
+    }
+}
+
+void CArchive::WriteBytes(const void* data, std::size_t count) {
+    if (!IsStoring() || m_bClosed) {
+        throw CArchiveException(CArchiveException::badData);
+    }
+    const auto* source = static_cast<const std::uint8_t*>(data);
+    while (count > 0) {
+        if (m_buffer.size() == kBufferSize) {
+            Flush();
+        }
+        const std::size_t chunk = std::min(count, kBufferSize - m_buffer.size());
+        m_buffer.insert(m_buffer.end(), source, source + chunk);
+        source += chunk;
+        count -= chunk;
+    }
+}

@@ -21,10 +21,12 @@ public:
 //   int32  four bytes, two's complement
 //   byte   one byte
 //   string length prefix, then one byte a character (Windows-1252), no terminator. The prefix
-//          is one byte below 255; else 0xFF and a 16-bit length below 0xFFFF; else 0xFF,
-//          0xFFFF and a 32-bit length.
+//          is one byte below 255; else 0xFF and a 16-bit length below 0xFFFE; else 0xFF,
+//          0xFFFF and a 32-bit length. A 16-bit 0xFFFE (a wide-character string) loads as
+//          badData.
 // A loading archive reads from the file's current position and never allocates more than
 // the bytes the file still holds: a length that reaches past the end is an endOfFile error.
+// A value whose bytes run out is left as it was.
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
@@ -52,6 +54,9 @@ public:
     void Close();
 
 private:
+    std::uint64_t ReadLength();
+    std::uint64_t BytesLeft() const;
+    void FillBuffer();
     void ReadBytes(void* out, std::size_t count);
     void WriteBytes(const void* data, std::size_t count);
 

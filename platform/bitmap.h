@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,13 +22,17 @@ struct BITMAP {
 // the picture tools can show a surface without converting it. A monochrome pixel is 0 (black)
 // or 1 (white).
 class CBitmap {
-public:
+  public:
+    static constexpr int kMaxSide = 16384;
+
     CBitmap() = default;
-    virtual ~CBitmap() = default;
+    // A bitmap destroyed while selected leaves its context with the context's own bitmap.
+    virtual ~CBitmap();
     CBitmap(const CBitmap&) = delete;
     CBitmap& operator=(const CBitmap&) = delete;
 
     // Loads bitmap resource `id` of the program; false (and no picture) when there is none.
+    // Sides above kMaxSide are refused by every creating call.
     bool LoadBitmap(int id);
     // A colour bitmap of the given size, black. `pDC` is only for the platform's signature:
     // every context here is 32-bit colour.
@@ -38,6 +43,8 @@ public:
 
     int GetBitmap(BITMAP* pBitmap) const;
     bool IsNull() const { return m_nWidth == 0 || m_nHeight == 0; }
+    // True while a memory context has this bitmap selected.
+    bool IsSelected() const { return m_pSelectedIn != nullptr; }
     bool IsMonochrome() const { return m_bMonochrome; }
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
@@ -47,7 +54,10 @@ public:
     std::uint32_t Pixel(int x, int y) const { return m_pixels[Index(x, y)]; }
     void SetPixel(int x, int y, std::uint32_t value) { m_pixels[Index(x, y)] = value; }
 
-private:
+  private:
+    friend class CDC;
+
+    bool Allocate(int width, int height, bool bMonochrome, std::uint32_t fill);
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nWidth) +
                static_cast<std::size_t>(x);
@@ -57,4 +67,5 @@ private:
     int m_nHeight = 0;
     bool m_bMonochrome = false;
     std::vector<std::uint32_t> m_pixels;
+    CDC* m_pSelectedIn = nullptr;
 };

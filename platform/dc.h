@@ -15,7 +15,7 @@ class CWindowSurface;
 // mode, a font and a pen. Block transfers are clipped to both surfaces. Drawing on a context
 // with no usable bitmap does nothing.
 class CDC {
-public:
+  public:
     CDC();
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -27,6 +27,8 @@ public:
     void DeleteDC();
 
     // Each returns the object selected before (nullptr for the context's own initial one).
+    // Selecting nullptr puts the context's own bitmap back. A bitmap selected here leaves any
+    // other memory context it was selected in, which gets its own bitmap back.
     CBitmap* SelectObject(CBitmap* pBitmap);
     CFont* SelectObject(CFont* pFont);
     CPen* SelectObject(CPen* pPen);
@@ -36,8 +38,15 @@ public:
     // onto colour turns its black into this context's text colour and its white into this
     // context's background colour; a colour source drawn onto monochrome gives white where a
     // pixel equals the source context's background colour and black elsewhere.
+    // False, drawing nothing, for another operation or a context without a usable bitmap.
     bool BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                 std::uint32_t dwRop);
+    // The result of SRCAND with the monochrome `mask` and then SRCINVERT with `xorImage`, both
+    // at (0, 0), onto this context at (x, y) with the default colours of a fresh memory
+    // context: where the mask is white the destination XOR the picture, elsewhere the picture.
+    // One pass, no allocation. False when the two do not fit together or there is no target.
+    bool BlitMasked(int x, int y, const CBitmap& xorImage, const CBitmap& mask);
+    // Also makes `color` the background colour, as on the platform the game was made for.
     void FillSolidRect(const CRect& rc, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
 
@@ -49,8 +58,8 @@ public:
     int GetBkMode() const { return m_nBkMode; }
 
     // Formats: DT_CENTER, DT_VCENTER, DT_SINGLELINE. Without DT_SINGLELINE the lines are split
-    // at '\n' and stacked from the top of the rectangle. Texts are Windows-1252. Returns the
-    // height of the text drawn.
+    // at '\n' and stacked from the top of the rectangle. Texts are Windows-1252. Drawn clipped
+    // to the rectangle, on colour bitmaps only. Returns the height of the text drawn.
     int DrawText(const std::string& text, CRect* lpRect, unsigned nFormat);
 
     CPoint MoveTo(int x, int y);
@@ -59,14 +68,23 @@ public:
     int GetMapMode() const { return m_nMapMode; }
     int SetMapMode(int nMapMode);
 
-protected:
+  protected:
     // Called after every drawing operation with the area it may have changed; a window
     // context presents that area.
     virtual void Drawn(const CRect&) {}
 
     CBitmap* m_pBitmap = nullptr;
+    // What SelectObject(nullptr) selects: the memory context's own bitmap, a window's picture.
+    CBitmap* m_pHome = nullptr;
 
-private:
+  private:
+    friend class CBitmap;
+
+    void ReleaseBitmap(CBitmap* pBitmap);
+    CBitmap* Target() const;
+    void DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void DrawLine(CPoint from, CPoint to);
+
     CBitmap m_bmInitial;
     CFont* m_pFont = nullptr;
     CPen* m_pPen = nullptr;
@@ -78,9 +96,9 @@ private:
 };
 
 // The picture a window shows. Whoever owns the window sets the presenter, which is asked to
-// show a changed area at once.
+// show a changed area at once. It must outlive the window contexts made on it.
 class CWindowSurface {
-public:
+  public:
     CWindowSurface(int width, int height);
 
     CBitmap& Picture() { return m_picture; }
@@ -88,19 +106,19 @@ public:
     void SetPresenter(std::function<void(const CRect&)> presenter);
     void Present(const CRect& rc);
 
-private:
+  private:
     CBitmap m_picture;
     std::function<void(const CRect&)> m_presenter;
 };
 
 // A context that draws straight onto a window's surface and presents every drawing at once.
 class CWindowDC : public CDC {
-public:
+  public:
     explicit CWindowDC(CWindowSurface& surface);
 
-protected:
+  protected:
     void Drawn(const CRect& rc) override;
 
-private:
+  private:
     CWindowSurface& m_surface;
 };

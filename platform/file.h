@@ -48,6 +48,7 @@ public:
     std::size_t Read(void* buffer, std::size_t count);
     void Write(const void* buffer, std::size_t count);
     std::uint64_t GetLength() const;
+    std::uint64_t GetPosition() const;
     void SeekToBegin();
     void Flush();
     void Close();  // throws CFileException when the close reports an error

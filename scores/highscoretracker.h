@@ -15,7 +15,8 @@ public:
 
     virtual void Serialize(CArchive& ar);
     void SetDefaults();
-    // A score above the fifth asks for a name, takes the fifth place and sorts: TRUE (1).
+    // A score above the fifth plays sound 31, asks for a name, takes the fifth place and sorts:
+    // TRUE (1). The name is cut to CNewHighScoreDlg::kMaxName; Cancel enters an empty name.
     int CheckScore(int nScore, int nLevel);
     // Selection sort by score, best first; only a strictly greater score moves forward.
     void Sort();

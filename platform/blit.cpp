@@ -1,0 +1,164 @@
+// Block transfers of CDC: our own loops over 32-bit pixels, clipped to both surfaces.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "platform/dc.h"
+#include "platform/pixel.h"
+
+namespace {
+
+constexpr std::uint32_t kAlpha = 0xFF000000;
+constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
+
+// The transfer once clipped: destination and source origins and a non-empty size.
+struct Area {
+    int dx, dy, sx, sy, width, height;
+};
+
+// Moves both origins inward past a negative coordinate; returns the remaining extent.
+void ClipLeading(std::int64_t& d, std::int64_t& s, std::int64_t& extent) {
+    const std::int64_t shift = std::max<std::int64_t>({0, -d, -s});
+    d += shift;
+    s += shift;
+    extent -= shift;
+}
+
+std::optional<Area> ClipBoth(int x, int y, int width, int height, int xSrc, int ySrc,
+                             const CBitmap& dst, const CBitmap& src) {
+    std::int64_t dx = x, dy = y, sx = xSrc, sy = ySrc, w = width, h = height;
+    ClipLeading(dx, sx, w);
+    ClipLeading(dy, sy, h);
+    w = std::min({w, dst.Width() - dx, src.Width() - sx});
+    h = std::min({h, dst.Height() - dy, src.Height() - sy});
+    if (w <= 0 || h <= 0) {
+        return std::nullopt;
+    }
+    return Area{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(sx),
+                static_cast<int>(sy), static_cast<int>(w),  static_cast<int>(h)};
+}
+
+const std::uint32_t* Row(const CBitmap& bitmap, int x, int y) {
+    return bitmap.Bits() + static_cast<std::size_t>(y) * bitmap.Width() + x;
+}
+
+std::uint32_t* Row(CBitmap& bitmap, int x, int y) {
+    return bitmap.Bits() + static_cast<std::size_t>(y) * bitmap.Width() + x;
+}
+
+struct SameDepth {
+    std::uint32_t operator()(std::uint32_t s) const { return s; }
+};
+struct ColourToMono {
+    std::uint32_t key;
+    std::uint32_t operator()(std::uint32_t s) const { return (s & kRgbMask) == key ? 1 : 0; }
+};
+struct MonoToColour {
+    std::uint32_t black, white;
+    std::uint32_t operator()(std::uint32_t s) const { return s != 0 ? white : black; }
+};
+
+struct Copy {
+    std::uint32_t operator()(std::uint32_t, std::uint32_t s) const { return s; }
+};
+struct And {
+    std::uint32_t operator()(std::uint32_t d, std::uint32_t s) const { return d & s; }
+};
+struct Xor {
+    std::uint32_t operator()(std::uint32_t d, std::uint32_t s) const { return d ^ s; }
+};
+struct AndNot {
+    std::uint32_t operator()(std::uint32_t d, std::uint32_t s) const { return d & ~s; }
+};
+
+// `alpha` is ORed into every result so colour pixels stay opaque; 0 for monochrome.
+// Rows and columns run backwards where a bitmap copied onto itself would overwrite its source.
+template <class Fetch, class Op>
+void Blend(const Area& a, CBitmap& dst, const CBitmap& src, Fetch fetch, Op op,
+           std::uint32_t alpha) {
+    const bool self = &dst == &src;
+    const bool upward = self && a.dy > a.sy;
+    const bool leftward = self && a.dy == a.sy && a.dx > a.sx;
+    for (int i = 0; i < a.height; ++i) {
+        const int r = upward ? a.height - 1 - i : i;
+        std::uint32_t* d = Row(dst, a.dx, a.dy + r);
+        const std::uint32_t* s = Row(src, a.sx, a.sy + r);
+        if (leftward) {
+            for (int c = a.width - 1; c >= 0; --c) {
+                d[c] = op(d[c], fetch(s[c])) | alpha;
+            }
+        } else {
+            for (int c = 0; c < a.width; ++c) {
+                d[c] = op(d[c], fetch(s[c])) | alpha;
+            }
+        }
+    }
+}
+
+template <class Fetch>
+void BlendWithRop(std::uint32_t rop, const Area& a, CBitmap& dst, const CBitmap& src, Fetch fetch) {
+    const std::uint32_t alpha = dst.IsMonochrome() ? 0 : kAlpha;
+    switch (rop) {
+        case SRCCOPY:
+            return Blend(a, dst, src, fetch, Copy{}, alpha);
+        case SRCAND:
+            return Blend(a, dst, src, fetch, And{}, alpha);
+        case SRCINVERT:
+            return Blend(a, dst, src, fetch, Xor{}, alpha);
+        default:
+            return Blend(a, dst, src, fetch, AndNot{}, alpha);
+    }
+}
+
+bool KnownRop(std::uint32_t rop) {
+    return rop == SRCCOPY || rop == SRCAND || rop == SRCINVERT || rop == DSTANDNOTSRC;
+}
+
+}  // namespace
+
+bool CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                 std::uint32_t dwRop) {
+    CBitmap* pDst = Target();
+    const CBitmap* pSrc = pSrcDC == nullptr ? nullptr : pSrcDC->Target();
+    if (pDst == nullptr || pSrc == nullptr || !KnownRop(dwRop)) {
+        return false;
+    }
+    const auto area = ClipBoth(x, y, nWidth, nHeight, xSrc, ySrc, *pDst, *pSrc);
+    if (!area) {
+        return true;
+    }
+    if (pDst->IsMonochrome() == pSrc->IsMonochrome()) {
+        BlendWithRop(dwRop, *area, *pDst, *pSrc, SameDepth{});
+    } else if (pDst->IsMonochrome()) {
+        BlendWithRop(dwRop, *area, *pDst, *pSrc, ColourToMono{ToPixel(pSrcDC->m_crBk) & kRgbMask});
+    } else {
+        BlendWithRop(dwRop, *area, *pDst, *pSrc, MonoToColour{ToPixel(m_crText), ToPixel(m_crBk)});
+    }
+    Drawn(CRect(area->dx, area->dy, area->dx + area->width, area->dy + area->height));
+    return true;
+}
+
+bool CDC::BlitMasked(int x, int y, const CBitmap& xorImage, const CBitmap& mask) {
+    CBitmap* pDst = Target();
+    if (pDst == nullptr || pDst->IsMonochrome() || xorImage.IsNull() || xorImage.IsMonochrome() ||
+        !mask.IsMonochrome() || mask.Width() != xorImage.Width() ||
+        mask.Height() != xorImage.Height()) {
+        return false;
+    }
+    const auto a = ClipBoth(x, y, xorImage.Width(), xorImage.Height(), 0, 0, *pDst, xorImage);
+    if (!a) {
+        return true;
+    }
+    for (int r = 0; r < a->height; ++r) {
+        std::uint32_t* d = Row(*pDst, a->dx, a->dy + r);
+        const std::uint32_t* p = Row(xorImage, a->sx, a->sy + r);
+        const std::uint32_t* m = Row(mask, a->sx, a->sy + r);
+        for (int c = 0; c < a->width; ++c) {
+            // A white mask pixel is white (all ones) in colour, a black one opaque black.
+            const std::uint32_t keep = kAlpha | (0u - static_cast<std::uint32_t>(m[c] != 0));
+            d[c] = ((d[c] & keep) ^ p[c]) | kAlpha;
+        }
+    }
+    Drawn(CRect(a->dx, a->dy, a->dx + a->width, a->dy + a->height));
+    return true;
+}

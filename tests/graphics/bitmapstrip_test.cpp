@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "graphics/bitmapstrip.h"
+#include "support/canvas.h"
+
+namespace {
+
+std::vector<int> Steps(CBitmapStrip& strip, int count) {
+    std::vector<int> frames;
+    for (int i = 0; i < count; ++i) {
+        frames.push_back(strip.StepFrame());
+    }
+    return frames;
+}
+
+TEST(BitmapStrip, StepFrameShowsTheEndFramesTwiceInARow) {
+    CBitmapStrip frog{181, 182, 183, 184, 185, 186, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(frog.m_nFrames, 6);
+    EXPECT_EQ(Steps(frog, 13), (std::vector<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, 0, 1}));
+
+    CBitmapStrip pond{143};
+    EXPECT_EQ(Steps(pond, 3), (std::vector<int>{0, 0, 0}));
+
+    CBitmapStrip none{0, 0};
+    EXPECT_EQ(none.m_nFrames, 0);
+    EXPECT_EQ(Steps(none, 2), (std::vector<int>{0, 0}));
+}
+
+TEST(BitmapStrip, CountsEveryNonzeroIdUpToTheTwentyFirstMissingOrNot) {
+    CBitmapStrip strip{181, 9999, 0, 183};
+    EXPECT_EQ(strip.m_nFrames, 3);
+    EXPECT_NE(strip.m_pFrames[1], nullptr);
+    EXPECT_TRUE(strip.m_pFrames[1]->IsNull());
+    EXPECT_EQ(strip.m_pFrames[2], nullptr);
+
+    CBitmapStrip longer{181, 181, 181, 181, 181, 181, 181, 181, 181, 181, 181,
+                        181, 181, 181, 181, 181, 181, 181, 181, 181, 181, 181};
+    EXPECT_EQ(longer.m_nFrames, 21);
+}
+
+TEST(BitmapStrip, DrawsTheCurrentFrameAndNothingWhereThereIsNoFrame) {
+    CBitmapStrip strip{230, 0, 230};
+    Canvas screen(70, 70, 0xFF0000FF);
+    strip.m_nCurrent = 1;
+    strip.DrawFrame(&screen.dc, 0, 0);
+    strip.m_nCurrent = -4;
+    strip.DrawFrameKeyed(&screen.dc, 0, 0, RGB(255, 255, 255));
+    EXPECT_EQ(screen.bitmap.Pixel(32, 32), 0xFF0000FFu);
+
+    strip.m_nCurrent = 2;
+    strip.DrawFrame(&screen.dc, 3, 3);
+    EXPECT_EQ(screen.bitmap.Pixel(35, 35), strip.m_pFrames[2]->Pixel(32, 32));
+}
+
+}  // namespace
