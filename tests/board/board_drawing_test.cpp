@@ -83,7 +83,7 @@ struct Surface {
 };
 
 class BoardDrawingTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_random.m_nState = 1234;
         g_bGameActive = 1;
@@ -343,7 +343,7 @@ TEST_F(BoardDrawingTest, TadpoleThatBecameAFrogIsNeitherMovedNorDrawn) {
 // Texts are checked against the same text drawn straight with the font and rectangle the game
 // promises.
 class BoardTextTest : public BoardDrawingTest {
-  protected:
+protected:
     void DrawReference(CBitmapStrip* pStrip, CPoint pt, CFont* pFont, COLORREF crText,
                        const std::string& strText, CRect rc) {
         m_reference.Clear(kPond);
