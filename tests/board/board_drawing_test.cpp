@@ -15,6 +15,7 @@
 #include "graphics/sprite.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "support/canvas.h"
 #include "support/fakeaudiooutput.h"
 
 namespace {
@@ -68,19 +69,9 @@ std::unique_ptr<CBitmapStrip> SolidStrip(COLORREF c, int nWidth = 100, int nHeig
     return pStrip;
 }
 
-// A drawing surface with its memory context, cleared to the pond colour.
-struct Surface {
-    explicit Surface(int nWidth = 640, int nHeight = 422) {
-        bitmap.CreateCompatibleBitmap(nullptr, nWidth, nHeight);
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&bitmap);
-        Clear(kPond);
-    }
-    void Clear(COLORREF c) { dc.FillSolidRect(0, 0, bitmap.Width(), bitmap.Height(), c); }
-
-    CBitmap bitmap;
-    CDC dc;
-};
+void Clear(Canvas& canvas, COLORREF c) {
+    canvas.dc.FillSolidRect(0, 0, canvas.bitmap.Width(), canvas.bitmap.Height(), c);
+}
 
 class BoardDrawingTest : public ::testing::Test {
 protected:
@@ -139,14 +130,14 @@ protected:
 
     // One frame as the view draws it: the background, then the board.
     void Frame() {
-        m_pond.Clear(kPond);
+        Clear(m_pond, kPond);
         m_pBoard->DrawFrame(&m_pond.dc);
     }
 
     FakeAudioOutput m_audio;
     std::unique_ptr<CGameBoard> m_pBoard;
     std::vector<std::unique_ptr<CBitmapStrip>> m_strips;
-    Surface m_pond;
+    Canvas m_pond{640, 422, AsPixel(kPond)};
 };
 
 TEST_F(BoardDrawingTest, EveryLayerCoversTheOnesDrawnBeforeIt) {
@@ -346,7 +337,7 @@ class BoardTextTest : public BoardDrawingTest {
 protected:
     void DrawReference(CBitmapStrip* pStrip, CPoint pt, CFont* pFont, COLORREF crText,
                        const std::string& strText, CRect rc) {
-        m_reference.Clear(kPond);
+        Clear(m_reference, kPond);
         pStrip->DrawFrameKeyed(&m_reference.dc, pt.x, pt.y, kWhite);
         CFont* pOld = m_reference.dc.SelectObject(pFont);
         m_reference.dc.SetTextColor(crText);
@@ -355,7 +346,7 @@ protected:
         m_reference.dc.SelectObject(pOld);
     }
 
-    Surface m_reference;
+    Canvas m_reference{640, 422, AsPixel(kPond)};
 };
 
 TEST_F(BoardTextTest, BugLabelsUseTheSmallFontForThreeTermsAndTheirLookTextStyle) {
@@ -422,8 +413,7 @@ TEST_F(BoardTextTest, ScoreIsDrawnInTheFontTheContextHadBeforeTheFrame) {
 }
 
 TEST_F(BoardDrawingTest, WipeToBlackCoversTheWholeWindowAndForgetsTheMark) {
-    Surface window(700, 600);
-    window.Clear(kWhite);
+    Canvas window(700, 600, AsPixel(kWhite));
     m_pBoard->m_nMarkTicks = 2;
     m_pBoard->WipeToBlack(&window.dc);
     EXPECT_FALSE(AnyPixelIn(window.bitmap, CRect(0, 0, 640, 480), kWhite));
