@@ -1,0 +1,53 @@
+// One whole composed frame as the view draws it ten times a second: the pond, 20 bugs with
+// their labels, 10 frogs, 19 tadpoles, the score ball and the bonus ball.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "board/gameboard.h"
+#include "board/globals.h"
+#include "equations/random.h"
+#include "graphics/bitmapstrip.h"
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+#include "sound/soundplayer.h"
+
+namespace {
+
+void BM_ComposedFrame(benchmark::State& state) {
+    g_bSoundOn = 0;
+    g_random.m_nState = 71;
+    CGameBoard board;
+    board.NewGame();
+    board.m_nLevel = 19;
+    board.SetDiduCount(10);
+    board.StartLevel();
+    board.m_bQuiet = 1;
+
+    CBitmap buffer;
+    buffer.CreateCompatibleBitmap(nullptr, 640, 422);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&buffer);
+    CBitmapStrip pond({143});
+
+    for (auto _ : state) {
+        board.m_nBonus = 1'000'000;  // keeps the bonus ball on the pond
+        g_fGameClock += 1.0f;
+        pond.DrawFrame(&dc, 0, 0);
+        board.DrawFrame(&dc);
+        benchmark::DoNotOptimize(buffer.Bits());
+    }
+    state.counters["bugs"] = board.m_nBugs;
+}
+BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);  // text is drawn through Qt's fonts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/dc.h"
+#include "platform/geometry.h"
+
+// Every text of the pond: one line, centred both ways in its rectangle, in the context's font,
+// colour and background mode.
+inline void DrawCentredText(CDC* pDC, const std::string& strText, CRect rc) {
+    pDC->DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}

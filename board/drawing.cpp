@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "board/centredtext.h"
+#include "board/gameboard.h"
+#include "board/globals.h"
+#include "equations/random.h"
+#include "graphics/sprite.h"
+#include "platform/dc.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The "Munchy" label shows for this many clock ticks of its cycle; a cycle ends after kCycle.
+constexpr float kMunchyShown = 4.0f;
+constexpr float kMunchyCycle = 8.0f;
+
+constexpr int kPondSoundOdds = 30;
+constexpr int kPondSound = 0;
+constexpr int kBonusGoneSound = 24;
+constexpr int kBonusTick = 10;
+
+const CRect kScoreRect(570, 0, 640, 70);
+
+// Either every odd-indexed or every even-indexed tadpole: half swim under the frogs and
+// half over them.
+void SwimAndDrawTadpoles(CGameBoard& board, CDC* pDC, int nParity) {
+    for (int i = nParity; i < CGameBoard::kTadpoles; i += 2) {
+        CTadpoleSprite* pTadpole = board.m_pTadpoles[i].get();
+        if (pTadpole == nullptr || !pTadpole->m_bActive) {
+            continue;
+        }
+        pTadpole->Swim();
+        pTadpole->DrawKeyed(pDC, kBlack);
+    }
+}
+
+// The score never goes below 0, and an absurd escape count cannot overflow it.
+int ScoreLessEscapes(int nScore, int nEscapes) {
+    const long long nLeft = static_cast<long long>(nScore) - nEscapes;
+    return static_cast<int>(std::clamp(nLeft, 0LL, static_cast<long long>(INT_MAX)));
+}
+
+void MoveAndDrawBugs(CGameBoard& board, CDC* pDC) {
+    const int nBugs = std::clamp(board.m_nBugs, 0, CGameBoard::kBugSlots);
+    for (int i = 0; i < nBugs; ++i) {
+        CLabelSprite* pBug = board.m_pBugs[i].get();
+        if (pBug == nullptr || !pBug->m_bActive) {
+            continue;
+        }
+        if (g_bGameActive) {
+            pBug->Step();
+        }
+        pBug->Draw(pDC);
+    }
+}
+
+void DrawMunchyBlink(CGameBoard& board, CDC* pDC, CDiduSprite& frog) {
+    const float d = g_fGameClock - board.m_fMunchyTime;
+    if (!board.m_bTongueShown && d <= kMunchyShown) {
+        frog.DrawMunchyLabel(pDC);
+    } else if (d > kMunchyCycle) {
+        board.m_fMunchyTime = g_fGameClock;
+    }
+}
+
+void DrawFrogs(CGameBoard& board, CDC* pDC) {
+    const int nFrogs = std::clamp(board.m_nFrogs, 0, CGameBoard::kMaxFrogs);
+    for (int i = 0; i < nFrogs; ++i) {
+        CDiduSprite* pFrog = board.m_pFrogs[i].get();
+        if (pFrog == nullptr) {
+            continue;
+        }
+        // A frog shows the frame its neighbour left on the shared strip, then steps.
+        pFrog->Draw(pDC);
+        pFrog->Step();
+        if (i == board.m_nSelDidu) {
+            DrawMunchyBlink(board, pDC, *pFrog);
+        }
+    }
+}
+
+void DrawMark(CGameBoard& board, CDC* pDC) {
+    if (board.m_pMarkStrip == nullptr) {
+        return;
+    }
+    const int n = board.m_nMarkTicks;
+    // Counts on below 0 between clicks; unsigned so that it wraps instead of overflowing.
+    board.m_nMarkTicks = static_cast<int>(static_cast<unsigned>(n) - 1u);
+    if (n > 0) {
+        board.m_pMarkStrip->DrawFrameKeyed(pDC, board.m_ptMark.x, board.m_ptMark.y, kWhite);
+    }
+}
+
+// Ten points a frame, whether or not the game is active; the frame that reaches 0 still
+// shows "+ 0!".
+void CountDownBonus(CGameBoard& board) {
+    if (board.m_nBonus <= 0) {
+        return;
+    }
+    board.m_nBonus -= kBonusTick;
+    if (board.m_nBonus <= 0) {
+        if (!board.m_bQuiet) {
+            CGameBoard::PlaySound(kBonusGoneSound);
+        }
+        board.m_nBonus = 0;
+    }
+}
+
+void DrawBonusBall(CGameBoard& board, CDC* pDC) {
+    board.m_BonusSprite.Step();
+    board.m_BonusSprite.Draw(pDC);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CountDownBonus(board);
+    char szBonus[24];
+    std::snprintf(szBonus, sizeof szBonus, "+ %d!", board.m_nBonus);
+    DrawCentredText(pDC, szBonus, board.m_BonusSprite.m_rcSprite);
+    pDC->SetBkMode(nOldMode);
+}
+
+}  // namespace
+
+void CGameBoard::DrawFrame(CDC* pDC) {
+    pDC->SetTextColor(kWhite);
+    pDC->SetBkMode(TRANSPARENT);
+    CFont* pOldFont = pDC->SelectObject(m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge);
+
+    MoveAndDrawBugs(*this, pDC);
+    pDC->SetTextColor(kWhite);  // a dark label leaves black selected
+    SwimAndDrawTadpoles(*this, pDC, 1);
+
+    pDC->SelectObject(&m_fontDidu);
+    DrawFrogs(*this, pDC);
+    pDC->SelectObject(pOldFont);
+
+    SwimAndDrawTadpoles(*this, pDC, 0);
+    DrawMark(*this, pDC);
+    m_bTongueShown = 0;
+    DrawScore(pDC);
+
+    // Quiet frames take no random number, so they leave the level's sequence untouched.
+    if (!m_bQuiet && g_random.Next(1, kPondSoundOdds) == 1) {
+        PlaySound(kPondSound);
+    }
+}
+
+void CGameBoard::DrawScore(CDC* pDC) {
+    if (m_pBonusStrip) {
+        m_pBonusStrip->DrawFrameKeyed(pDC, kScoreRect.left, kScoreRect.top, kWhite);
+    }
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    m_nScore = ScoreLessEscapes(m_nScore, g_nEscapes);
+    g_nEscapes = 0;
+    DrawCentredText(pDC, std::to_string(m_nScore), kScoreRect);
+    pDC->SetBkMode(nOldMode);
+
+    if (m_nBonus != 0) {
+        DrawBonusBall(*this, pDC);
+    }
+}
+
+void CGameBoard::WipeToBlack(CDC* pDC) {
+    // Grows from the centre of the window one pixel a side per fill, 320 fills in all, until
+    // it covers (0, 0)-(640, 480).
+    CRect rc(320, 240, 320, 240);
+    do {
+        rc.InflateRect(1, 1);
+        pDC->FillSolidRect(rc, kBlack);
+    } while (rc.right < 640);
+    m_nMarkTicks = 0;
+}
