@@ -10,6 +10,7 @@
 #include "equations/random.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "support/scopedtempdir.h"
 #include "support/scripteddialoghost.h"
 
 namespace {
@@ -131,10 +132,9 @@ class BoardFileTest : public testing::Test {
         CArchive ar(&file, CArchive::load);
         board.Serialize(ar);
     }
-    void TearDown() override { std::filesystem::remove(m_path); }
-
-    std::string m_path =
-        (std::filesystem::temp_directory_path() / "munchy_board_model_test.plp").string();
+    // A folder of its own: CTest runs the cases of this fixture side by side.
+    ScopedTempDir m_dir;
+    std::string m_path = "board.plp";
 };
 
 TEST_F(BoardFileTest, PlayHardIsStoredAsOneFourByteField) {

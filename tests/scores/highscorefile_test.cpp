@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,7 @@
 #include "platform/archive.h"
 #include "platform/file.h"
 #include "scores/highscoretracker.h"
+#include "support/scopedtempdir.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 // The table's transfer through real archives on real files in a folder of its own.
 class HighScoreFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scoresXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_path = (m_dir / "table.plp").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     void Store(CHighScoreTracker& table) {
         CFile file;
@@ -55,8 +48,8 @@ protected:
                   static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::filesystem::path m_dir;
-    std::string m_path;
+    ScopedTempDir m_dir;
+    std::string m_path = "table.plp";
 };
 
 CHighScoreTracker Table(std::array<std::string, 5> names, std::array<int, 5> scores,
