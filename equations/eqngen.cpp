@@ -48,7 +48,7 @@ enum Operator { kAdd, kSub, kMul, kDiv, kOperatorCount };
 
 // The operators one call may still choose. Striking one lasts for that call only.
 class OperatorSet {
-  public:
+public:
     OperatorSet(bool add, bool sub, bool mul, bool div) : m_enabled{add, sub, mul, div} {}
 
     // Picks among the enabled operators, listed in the fixed order add, sub, mul, div;
@@ -70,7 +70,7 @@ class OperatorSet {
 
     void Strike(Operator op) { m_enabled[op] = false; }
 
-  private:
+private:
     bool m_enabled[kOperatorCount];
 };
 

@@ -12,7 +12,7 @@ class CDC;
 // One animation: up to 21 bitmap resources with a ping-pong frame counter that shows the end
 // frames twice in a row (3 frames from the start: 1, 2, 2, 1, 0, 0, 1, ...).
 class CBitmapStrip {
-  public:
+public:
     static constexpr int kMaxIds = 21;
 
     // Frame k is the k-th id; a 0 id loads nothing at its place. Ids past the 21st are ignored.
@@ -32,7 +32,7 @@ class CBitmapStrip {
     int m_nCurrent = 0;
     int m_nStep = 1;
 
-  private:
+private:
     CMaskedBitmap* CurrentFrame() const;
     static int Reversed(int nStep);
 };

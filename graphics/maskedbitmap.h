@@ -8,7 +8,7 @@
 // key of the first transparent draw and kept for every later one, whatever key they pass.
 // No bitmap stays selected in any of its contexts between draws.
 class CMaskedBitmap : public CBitmap {
-  public:
+public:
     CMaskedBitmap() = default;
 
     // False, leaving the frame without a picture, when the resource cannot be loaded. A frame
@@ -19,7 +19,7 @@ class CMaskedBitmap : public CBitmap {
     // the mask, XOR the black-keyed picture, copy back), in one pass with no allocation.
     void DrawTransparent(CDC* pDC, int x, int y, COLORREF crKey);
 
-  private:
+private:
     void BuildMask(CDC* pDC, COLORREF crKey);
 
     CDC m_dcOpaque;

@@ -13,7 +13,7 @@ extern int g_nEscapes;
 // A moving, animated picture: float position and velocity inside a bounds rectangle, an
 // integer rectangle for drawing and hit tests, and a frame of a shared strip.
 class CSprite {
-  public:
+public:
     CSprite() = default;
     virtual ~CSprite() = default;
 
@@ -44,7 +44,7 @@ class CSprite {
     float m_fVY = 0.0f;
     float m_fVX = 0.0f;
 
-  private:
+private:
     std::int64_t EntrySpeedUp() const;
     void FrameHandshake();
 };

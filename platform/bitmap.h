@@ -22,7 +22,7 @@ struct BITMAP {
 // the picture tools can show a surface without converting it. A monochrome pixel is 0 (black)
 // or 1 (white).
 class CBitmap {
-  public:
+public:
     static constexpr int kMaxSide = 16384;
 
     CBitmap() = default;
@@ -54,7 +54,7 @@ class CBitmap {
     std::uint32_t Pixel(int x, int y) const { return m_pixels[Index(x, y)]; }
     void SetPixel(int x, int y, std::uint32_t value) { m_pixels[Index(x, y)] = value; }
 
-  private:
+private:
     friend class CDC;
 
     bool Allocate(int width, int height, bool bMonochrome, std::uint32_t fill);

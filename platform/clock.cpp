@@ -24,10 +24,18 @@ CTime CTime::GetCurrentTime() {
     return CTime(source ? source() : static_cast<std::int64_t>(std::time(nullptr)));
 }
 
-int CTime::GetHour() const { return LocalTime(m_time).tm_hour; }
+int CTime::GetHour() const {
+    return LocalTime(m_time).tm_hour;
+}
 
-int CTime::GetMinute() const { return LocalTime(m_time).tm_min; }
+int CTime::GetMinute() const {
+    return LocalTime(m_time).tm_min;
+}
 
-int CTime::GetSecond() const { return LocalTime(m_time).tm_sec; }
+int CTime::GetSecond() const {
+    return LocalTime(m_time).tm_sec;
+}
 
-void SetClockSource(ClockSource source) { Source() = std::move(source); }
+void SetClockSource(ClockSource source) {
+    Source() = std::move(source);
+}

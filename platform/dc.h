@@ -15,7 +15,7 @@ class CWindowSurface;
 // mode, a font and a pen. Block transfers are clipped to both surfaces. Drawing on a context
 // with no usable bitmap does nothing.
 class CDC {
-  public:
+public:
     CDC();
     virtual ~CDC();
     CDC(const CDC&) = delete;
@@ -68,7 +68,7 @@ class CDC {
     int GetMapMode() const { return m_nMapMode; }
     int SetMapMode(int nMapMode);
 
-  protected:
+protected:
     // Called after every drawing operation with the area it may have changed; a window
     // context presents that area.
     virtual void Drawn(const CRect&) {}
@@ -77,7 +77,7 @@ class CDC {
     // What SelectObject(nullptr) selects: the memory context's own bitmap, a window's picture.
     CBitmap* m_pHome = nullptr;
 
-  private:
+private:
     friend class CBitmap;
 
     void ReleaseBitmap(CBitmap* pBitmap);
@@ -98,7 +98,7 @@ class CDC {
 // The picture a window shows. Whoever owns the window sets the presenter, which is asked to
 // show a changed area at once. It must outlive the window contexts made on it.
 class CWindowSurface {
-  public:
+public:
     CWindowSurface(int width, int height);
 
     CBitmap& Picture() { return m_picture; }
@@ -106,19 +106,19 @@ class CWindowSurface {
     void SetPresenter(std::function<void(const CRect&)> presenter);
     void Present(const CRect& rc);
 
-  private:
+private:
     CBitmap m_picture;
     std::function<void(const CRect&)> m_presenter;
 };
 
 // A context that draws straight onto a window's surface and presents every drawing at once.
 class CWindowDC : public CDC {
-  public:
+public:
     explicit CWindowDC(CWindowSurface& surface);
 
-  protected:
+protected:
     void Drawn(const CRect& rc) override;
 
-  private:
+private:
     CWindowSurface& m_surface;
 };

@@ -8,11 +8,17 @@ int CDialog::DoModal() {
     return g_pHost != nullptr ? g_pHost->RunModal(*this) : IDCANCEL;
 }
 
-void SetDialogHost(IDialogHost* host) { g_pHost = host; }
+void SetDialogHost(IDialogHost* host) {
+    g_pHost = host;
+}
 
-IDialogHost* GetDialogHost() { return g_pHost; }
+IDialogHost* GetDialogHost() {
+    return g_pHost;
+}
 
-const char* AfxGetAppTitle() { return "munchy frog algebra i"; }
+const char* AfxGetAppTitle() {
+    return "munchy frog algebra i";
+}
 
 void AfxMessageBox(const std::string& text) {
     if (g_pHost != nullptr) {

@@ -8,7 +8,7 @@ class CDC;
 
 // A font described by face and pixel size; the drawing context makes the real face from it.
 class CFont {
-  public:
+public:
     static constexpr int kMaxPixels = 1000;
 
     // `nPointSize` in tenths of a point, at 96 dots per inch: 190 gives a 25-pixel font.
@@ -23,7 +23,7 @@ class CFont {
     bool IsBold() const { return m_bBold; }
     int PixelSize() const { return m_nPixelSize; }
 
-  private:
+private:
     std::string m_strFamily;
     bool m_bBold = false;
     int m_nPixelSize = 0;
@@ -31,7 +31,7 @@ class CFont {
 
 // A solid pen; a width under 1 draws 1 pixel wide.
 class CPen {
-  public:
+public:
     CPen() = default;
     CPen(int nPenStyle, int nWidth, COLORREF crColor);
     bool CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
@@ -40,7 +40,7 @@ class CPen {
     int Width() const { return m_nWidth; }
     COLORREF Color() const { return m_crColor; }
 
-  private:
+private:
     int m_nStyle = 0;
     int m_nWidth = 1;
     COLORREF m_crColor = RGB(0, 0, 0);

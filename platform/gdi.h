@@ -3,9 +3,9 @@
 #include <cstdint>
 
 // Raster operations of block transfers.
-constexpr std::uint32_t SRCCOPY = 0x00CC0020;    // dest = source
-constexpr std::uint32_t SRCAND = 0x008800C6;     // dest = dest AND source
-constexpr std::uint32_t SRCINVERT = 0x00660046;  // dest = dest XOR source
+constexpr std::uint32_t SRCCOPY = 0x00CC0020;       // dest = source
+constexpr std::uint32_t SRCAND = 0x008800C6;        // dest = dest AND source
+constexpr std::uint32_t SRCINVERT = 0x00660046;     // dest = dest XOR source
 constexpr std::uint32_t DSTANDNOTSRC = 0x00220326;  // dest = dest AND NOT source
 
 // Text drawing formats.

@@ -12,7 +12,7 @@
 // converted to the device's format and queued after what was still queued is dropped, so a
 // new sound replaces the one playing. The device closes when the output is destroyed.
 class CSdlAudioOutput : public IAudioOutput {
-  public:
+public:
     CSdlAudioOutput() = default;
     ~CSdlAudioOutput() override;
     CSdlAudioOutput(const CSdlAudioOutput&) = delete;
@@ -25,7 +25,7 @@ class CSdlAudioOutput : public IAudioOutput {
     // Bytes in the device's format still waiting to be played; 0 before a device is open.
     std::size_t QueuedBytes() const;
 
-  private:
+private:
     bool Open();
     bool Convert(const WaveData& wave, std::vector<std::uint8_t>& out) const;
 

@@ -52,12 +52,12 @@ QColor mix(const QColor& a, const QColor& b, qreal t);
 
 // A small deterministic random source, so every build draws the same pond.
 class Dice {
-  public:
+public:
     explicit Dice(std::uint32_t seed) : m_state(seed) {}
     // Uniform in [lo, hi).
     qreal uniform(qreal lo, qreal hi);
 
-  private:
+private:
     std::uint32_t m_state;
 };
 

@@ -3,7 +3,7 @@
 // A state-variable filter (trapezoidal integration): stays stable while its cutoff moves from
 // sample to sample, so sweeps can be written directly. One instance filters one signal.
 class Filter {
-  public:
+public:
     explicit Filter(int rate) : m_fRate(static_cast<float>(rate)) {}
 
     // Each call filters the next sample; `cutoff` in hertz (kept below the Nyquist limit),
@@ -12,7 +12,7 @@ class Filter {
     float BandPass(float x, float cutoff, float q);
     float HighPass(float x, float cutoff, float q);
 
-  private:
+private:
     struct Outputs {
         float low;
         float band;

@@ -3,7 +3,7 @@
 // A phase that runs at a frequency that may change from sample to sample, read as a waveform.
 // Every call advances the phase by one sample; frequencies are in hertz, results in -1..1.
 class Oscillator {
-  public:
+public:
     explicit Oscillator(int rate) : m_fRate(static_cast<float>(rate)) {}
 
     float Sine(float freq);
@@ -14,7 +14,7 @@ class Oscillator {
     // Odd partials only, falling off as 1/n^2: a soft, hollow buzz.
     float OddHarmonics(float freq, int harmonics);
 
-  private:
+private:
     float Advance(float freq);
 
     float m_fRate;

@@ -5,7 +5,7 @@
 
 // A mono sound being built: float samples, about -1..1, at a fixed rate in hertz.
 class Sound {
-  public:
+public:
     // `samples` of silence at `rate` hertz (rate > 0).
     Sound(int rate, std::size_t samples);
 
@@ -29,7 +29,7 @@ class Sound {
     // faded over `fade` seconds so that it starts and stops without a click.
     void Finish(float peak, float fade = 0.004f);
 
-  private:
+private:
     std::size_t IndexAt(float seconds) const;
     void RemoveDc();
     void ScaleTo(float peak);

@@ -110,7 +110,7 @@ TEST(BoardModel, RecordHighScoreHoldsTheGameOnlyWhileTheTableAsks) {
 }
 
 class BoardFileTest : public testing::Test {
-  protected:
+protected:
     void WriteBytes(const std::vector<std::uint8_t>& bytes) {
         std::filesystem::remove(m_path);
         CFile file;

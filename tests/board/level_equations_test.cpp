@@ -15,7 +15,7 @@ namespace {
 
 // Reads an equation strictly left to right, bars grouping, with a standing for nA.
 class EquationReader {
-  public:
+public:
     EquationReader(const std::string& strText, int nA) : m_str(strText), m_nA(nA) {}
 
     std::optional<std::int64_t> Value() {
@@ -26,7 +26,7 @@ class EquationReader {
         return value;
     }
 
-  private:
+private:
     std::optional<std::int64_t> Expression() {
         auto value = Term();
         while (value && m_nPos + 2 < m_str.size() && m_str[m_nPos] == ' ') {

@@ -57,7 +57,7 @@ std::optional<std::vector<Token>> Tokenize(const std::string& text, TextSigns si
 }
 
 class Parser {
-  public:
+public:
     Parser(std::vector<Token> tokens, Reading reading)
         : m_tokens(std::move(tokens)), m_reading(reading) {}
 
@@ -69,7 +69,7 @@ class Parser {
         return value;
     }
 
-  private:
+private:
     std::int64_t Expression() {
         if (m_reading == Reading::kLeftToRight) {
             return Chain(&Parser::Operand, "+-x/");

@@ -74,7 +74,7 @@ int Loaded(const std::string& bytes, Fn&& load) {
 }
 
 class ArchiveTest : public ::testing::Test {
-  protected:
+protected:
     ScopedTempDir m_dir;
 };
 

@@ -22,7 +22,7 @@ mode_t PermissionsOf(const char* name) {
 }
 
 class FileTest : public ::testing::Test {
-  protected:
+protected:
     ScopedTempDir m_dir;
 };
 

@@ -21,7 +21,6 @@ using Bytes = std::vector<std::uint8_t>;
 // The table's transfer through real archives on real files in a folder of its own.
 class HighScoreFileTest : public ::testing::Test {
 protected:
-
     void Store(CHighScoreTracker& table) {
         CFile file;
         ASSERT_TRUE(file.Open(m_path, CFile::modeCreate | CFile::modeReadWrite));

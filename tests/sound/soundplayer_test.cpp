@@ -28,7 +28,7 @@ int ResourceOf(const std::vector<std::uint8_t>& played) {
 }
 
 class SoundPlayerTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_bSoundOn = 1;
         g_random.m_nState = 2024;

@@ -1,8 +1,12 @@
 #include "support/fakeaudiooutput.h"
 
-FakeAudioOutput::FakeAudioOutput() { SetAudioOutput(this); }
+FakeAudioOutput::FakeAudioOutput() {
+    SetAudioOutput(this);
+}
 
-FakeAudioOutput::~FakeAudioOutput() { SetAudioOutput(nullptr); }
+FakeAudioOutput::~FakeAudioOutput() {
+    SetAudioOutput(nullptr);
+}
 
 bool FakeAudioOutput::Play(const std::uint8_t* wave, std::size_t size) {
     if (m_bRefuse) {

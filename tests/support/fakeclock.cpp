@@ -12,4 +12,6 @@ FakeClock::FakeClock(std::int64_t start, std::int64_t autoStep)
     });
 }
 
-FakeClock::~FakeClock() { SetClockSource({}); }
+FakeClock::~FakeClock() {
+    SetClockSource({});
+}

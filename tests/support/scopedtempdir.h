@@ -5,7 +5,7 @@
 // Makes a fresh empty folder the current directory while alive; afterwards goes back to the
 // directory that was current before and removes the folder with all it holds.
 class ScopedTempDir {
-  public:
+public:
     ScopedTempDir();
     ~ScopedTempDir();
     ScopedTempDir(const ScopedTempDir&) = delete;
@@ -13,7 +13,7 @@ class ScopedTempDir {
 
     const std::filesystem::path& Path() const { return m_path; }
 
-  private:
+private:
     std::filesystem::path m_previous;
     std::filesystem::path m_path;
 };

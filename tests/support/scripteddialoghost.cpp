@@ -1,8 +1,12 @@
 #include "support/scripteddialoghost.h"
 
-ScriptedDialogHost::ScriptedDialogHost() { SetDialogHost(this); }
+ScriptedDialogHost::ScriptedDialogHost() {
+    SetDialogHost(this);
+}
 
-ScriptedDialogHost::~ScriptedDialogHost() { SetDialogHost(nullptr); }
+ScriptedDialogHost::~ScriptedDialogHost() {
+    SetDialogHost(nullptr);
+}
 
 int ScriptedDialogHost::RunModal(CDialog& dialog) {
     m_shownTemplates.push_back(dialog.TemplateId());
