@@ -112,7 +112,11 @@ void CDC::DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right,
 }
 
 void CDC::FillSolidRect(const CRect& rc, COLORREF color) {
-    FillSolidRect(rc.left, rc.top, rc.Width(), rc.Height(), color);
+    // Cut to the largest surface first: a rectangle may be wider than an int can say.
+    const CRect inside =
+        ClipToSurface(rc.left, rc.top, std::int64_t{rc.right} - rc.left,
+                      std::int64_t{rc.bottom} - rc.top, CBitmap::kMaxSide, CBitmap::kMaxSide);
+    FillSolidRect(inside.left, inside.top, inside.Width(), inside.Height(), color);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {

@@ -156,6 +156,15 @@ TEST(FillSolidRect, FillsTheClippedAreaAndBecomesTheBackgroundColour) {
     mono.dc.FillSolidRect(CRect(0, 0, 1, 1), RGB(250, 250, 250));
     mono.dc.FillSolidRect(CRect(1, 0, 2, 1), RGB(20, 20, 20));
     EXPECT_EQ(mono.Row(0), (std::vector<std::uint32_t>{1, 0}));
+
+    // Wider and taller than an int can measure: still just the surface, with no overflow.
+    Canvas huge(2, 2, kWhite);
+    huge.dc.FillSolidRect(CRect(INT_MIN, 1, INT_MAX, INT_MAX), RGB(0, 0, 255));
+    EXPECT_EQ(huge.Row(0), (std::vector<std::uint32_t>{kWhite, kWhite}));
+    EXPECT_EQ(huge.Row(1), (std::vector<std::uint32_t>{kBlue, kBlue}));
+    huge.dc.FillSolidRect(CRect(INT_MAX, 0, INT_MIN, 2), RGB(255, 0, 0));
+    EXPECT_EQ(huge.Row(1), (std::vector<std::uint32_t>{kBlue, kBlue}));
+    EXPECT_EQ(huge.dc.GetBkColor(), RGB(255, 0, 0));
 }
 
 TEST(SelectObject, ReturnsThePreviousBitmapAndNullForTheContextsOwn) {
