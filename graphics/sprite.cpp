@@ -113,7 +113,7 @@ void CSprite::Step() {
 
 // k = (bounds.left - left) * 5 / width, truncating; 0 for a sprite without width.
 std::int64_t CSprite::EntrySpeedUp() const {
-    if (m_nWidth <= 0) {
+    if (m_nWidth == 0) {
         return 0;
     }
     return (std::int64_t{m_rcBounds.left} - m_rcSprite.left) * kEntrySpeedUp / m_nWidth;

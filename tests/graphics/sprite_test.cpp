@@ -48,6 +48,7 @@ TEST(SpriteStep, EntersFromTheLeftFasterTheFurtherOutItIs) {
         {-55, 137, -49},    // k = 2 (275 / 137)
         {0, 137, 2},        // on the edge still counts as entering
         {-20, 0, -18},      // no width, no speed-up
+        {-20, -10, -38},    // k = 100 / -10 = -10: a negative width turns the factor round
     };
     for (const auto& c : cases) {
         CSprite sprite = Placed(c.x, 100, c.width, 40, 2, 0);
@@ -100,15 +101,41 @@ TEST(SpriteKeepInBounds, BouncesOnlyWhatMovesFurtherOut) {
     }
 }
 
+// The bounces look at the rectangle the sprite came in with, except the bottom one, which
+// looks at where a wrap has just put it.
+TEST(SpriteKeepInBounds, OnlyTheBottomBounceSeesTheWrappedPosition) {
+    FakeAudioOutput audio;
+    const struct {
+        float y, vy;
+        CRect bounds;
+        float expectedX, expectedY, expectedVY;
+    } cases[] = {
+        {400, 3, kPond, -60, 0, 3},                       // was below, wrapped inside
+        {100, 3, CRect(500, 0, 640, 422), 440, 500, -3},  // wrapped below the bottom
+        {350, -3, CRect(0, 300, 640, 422), -60, 0, -3},   // wrapped above, came in below
+    };
+    for (const auto& c : cases) {
+        CSprite sprite = Placed(700, c.y, 60, 40, 2, c.vy, c.bounds);
+        sprite.KeepInBounds();
+        EXPECT_FLOAT_EQ(sprite.m_fX, c.expectedX) << c.y;
+        EXPECT_FLOAT_EQ(sprite.m_fY, c.expectedY) << c.y;
+        EXPECT_FLOAT_EQ(sprite.m_fVY, c.expectedVY) << c.y;
+    }
+}
+
 const CRect kShallows(0, 300, 640, 422);
 
 TEST(SpriteSwim, WrapsAtTheRightBoundToThirtyPixelsOutSilentlyWithoutCounting) {
     FakeAudioOutput audio;
     g_nEscapes = 0;
-    CSprite tadpole = Placed(638, 350, 30, 12, 2, 1, kShallows);
-    tadpole.Swim();
-    EXPECT_FLOAT_EQ(tadpole.m_fX, -30);
-    EXPECT_FLOAT_EQ(tadpole.m_fY, 352);  // the vertical step is taken twice
+    // The vertical step is taken twice, the second time after any bounce off the top.
+    const struct { float y, vy, expectedY; } cases[] = {{350, 1, 352}, {299, -1, 299}};
+    for (const auto& c : cases) {
+        CSprite tadpole = Placed(638, c.y, 30, 12, 2, c.vy, kShallows);
+        tadpole.Swim();
+        EXPECT_FLOAT_EQ(tadpole.m_fX, -30) << c.y;
+        EXPECT_FLOAT_EQ(tadpole.m_fY, c.expectedY) << c.y;
+    }
     EXPECT_EQ(g_nEscapes, 0);
     EXPECT_TRUE(audio.m_played.empty());
 }
