@@ -232,13 +232,11 @@ std::string TwoTermText(const CEqnGen& gen, Operator op, const Split& split, std
 // The two-term expression of value p left of the outer operator. Under a multiplication or
 // division it may use only multiplication and division, so precedence cannot change its value.
 std::string InnerExpression(CEqnGen& gen, Operator outer, std::int32_t p) {
-    std::string inner;
-    if (outer == kAdd || outer == kSub) {
-        gen.MakeTwoTerm(p, inner);
-        return inner;
-    }
     const std::int32_t savedAllowAddSub = gen.m_bAllowAddSub;
-    gen.m_bAllowAddSub = 0;
+    if (outer == kMul || outer == kDiv) {
+        gen.m_bAllowAddSub = 0;
+    }
+    std::string inner;
     gen.MakeTwoTerm(p, inner);
     gen.m_bAllowAddSub = savedAllowAddSub;
     return inner;

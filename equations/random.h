@@ -10,7 +10,7 @@ public:
     virtual ~CRandom() = default;
 
     // Advances the state and maps its low 16 bits into [lo, hi]. Any pair is allowed and
-    // gives a defined result; only lo <= hi with hi - lo < 32767 keeps it inside the range.
+    // gives a defined result; only lo <= hi with hi - lo <= 32767 keeps it inside the range.
     std::int32_t Next(std::int32_t lo, std::int32_t hi);
 
     // Wraps modulo 2^32. Public so that tests and replays can set a sequence.

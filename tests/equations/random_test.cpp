@@ -94,6 +94,8 @@ TEST(Random, ExtremeAndReversedPairsFollowTheWrappingFormula) {
         {65535, INT_MIN, INT_MIN + 1, INT_MIN + 1},
         {65535, -1, INT_MAX, -32768},  // span 2^31 + 1: the product is negative
         {65535, INT_MAX, INT_MAX, INT_MAX},
+        {65535, 0, 32767, 32767},   // span 32768, the widest that stays inside the range
+        {65535, 0, 32768, -32767},  // span 32769: the product passes INT_MAX and wraps
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NextFrom(StateBefore(c.low16), c.lo, c.hi), c.expected)
