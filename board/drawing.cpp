@@ -113,7 +113,8 @@ void CountDownBonus(CGameBoard& board) {
 
 void DrawBonusBall(CGameBoard& board, CDC* pDC) {
     board.m_BonusSprite.Step();
-    board.m_BonusSprite.Draw(pDC);
+    // The ball alone: its text is the bonus below, not a label of its own.
+    board.m_BonusSprite.CSprite::Draw(pDC);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CountDownBonus(board);
     char szBonus[24];

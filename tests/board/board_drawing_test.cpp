@@ -15,6 +15,7 @@
 #include "graphics/sprite.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "sound/soundplayer.h"
 #include "support/canvas.h"
 #include "support/fakeaudiooutput.h"
 
@@ -410,6 +411,55 @@ TEST_F(BoardTextTest, ScoreIsDrawnInTheFontTheContextHadBeforeTheFrame) {
     DrawReference(board.m_pBonusStrip.get(), CPoint(570, 0), &font, kWhite, "1234",
                   CRect(570, 0, 640, 70));
     EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(560, 0, 640, 80)), 0);
+}
+
+// The ball is a plain picture: whatever label members it carries, its only text is the bonus,
+// in the colour and font the frame has at that point.
+TEST_F(BoardTextTest, BonusBallShowsOnlyTheBonusTextInWhite) {
+    CGameBoard& board = *m_pBoard;
+    CLabelSprite& ball = board.m_BonusSprite;
+    Place(ball, RGB(0, 160, 40), 300, 150, 70, 70);
+    ball.SetLabel(5, "zz");
+    ball.SetTextStyle(0, 0, 1);
+    board.m_nBonus = 110;
+    CFont font;
+    font.CreatePointFont(140, "palatino bold");
+    CFont* pOldFont = m_pond.dc.SelectObject(&font);
+    Frame();
+    m_pond.dc.SelectObject(pOldFont);
+
+    DrawReference(ball.m_pStrip, CPoint(300, 150), &font, kWhite, "+ 100!",
+                  CRect(300, 150, 370, 220));
+    EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(280, 140, 390, 230)), 0);
+}
+
+// One draw of 30 decides the pond sound; a quiet frame draws nothing, so the level's random
+// sequence is left as it was.
+TEST_F(BoardDrawingTest, PondSoundComesFromOneDrawInThirtyUnlessQuiet) {
+    g_bSoundOn = 1;
+    int nSounded = 0;
+    int nSilent = 0;
+    for (std::uint32_t k = 0; k < 120; ++k) {
+        const std::uint32_t nSeed = k * 2654435761u;  // spread over the whole state
+        for (const int bQuiet : {0, 1}) {
+            m_pBoard->m_bQuiet = bQuiet;
+            m_audio.m_played.clear();
+            g_random.m_nState = nSeed;
+            CRandom replay;
+            replay.m_nState = nSeed;
+            const bool bSound = !bQuiet && replay.Next(1, 30) == 1;
+            Frame();
+            SCOPED_TRACE(testing::Message() << "seed " << nSeed << " quiet " << bQuiet);
+            EXPECT_EQ(m_audio.m_played.size(), bSound ? 1u : 0u);
+            if (!bSound) {
+                EXPECT_EQ(g_random.m_nState, replay.m_nState);
+            }
+            nSounded += bSound;
+            nSilent += !bSound && !bQuiet;
+        }
+    }
+    EXPECT_GT(nSounded, 0) << "no seed gave the pond sound; the test proves nothing";
+    EXPECT_GT(nSilent, 0);
 }
 
 TEST_F(BoardDrawingTest, WipeToBlackCoversTheWholeWindowAndForgetsTheMark) {

@@ -144,24 +144,30 @@ TEST(BoardLayout, StoredSpreadIsClampedForTheNextScatter) {
 }
 
 // Columns s = Next(0, spread) x 40 apart, rows t = Next(0, 50) apart, each column 40 lower;
-// a column past 461.9 starts just off the left edge and no bug starts below the bug area.
+// a column past right - 178.1 starts just off the left edge (with a right edge of 658, x 480
+// is past 479.9) and no bug starts below the bug area.
 TEST(BoardLayout, ScatterBugsSpreadsTheGridFromTwoDraws) {
     const struct {
         std::uint32_t nState;
         int nSpread;
         int s;
         int t;
-    } cases[] = {{0, 4, 0, 0}, {4031, 4, 160, 20}};
+        int nRight;
+        int nBugHeight;
+    } cases[] = {{0, 4, 0, 0, 640, 90}, {4031, 4, 160, 20, 640, 90}, {4031, 4, 160, 20, 658, 250}};
     CGameBoard board;
-    board.m_nBugHeight = 90;
     for (const auto& c : cases) {
         board.m_nSpread = c.nSpread;
+        board.m_nBugHeight = c.nBugHeight;
+        for (auto& pBug : board.m_pBugs) {
+            pBug->m_rcBounds.right = c.nRight;
+        }
         g_random.m_nState = c.nState;
         board.ScatterBugs();
         for (int r = 0; r < 5; ++r) {
             for (int col = 0; col < 5; ++col) {
-                const int x = col * c.s > 461 ? -137 : col * c.s;
-                const int y = std::min(r * c.t + col * 40, 362 - 90);
+                const int x = col * c.s >= c.nRight - 178 ? -137 : col * c.s;
+                const int y = std::min(r * c.t + col * 40, 362 - c.nBugHeight);
                 EXPECT_EQ(BugAt(board, r, col).m_fX, static_cast<float>(x)) << r << "," << col;
                 EXPECT_EQ(BugAt(board, r, col).m_fY, static_cast<float>(y)) << r << "," << col;
             }

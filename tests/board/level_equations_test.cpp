@@ -171,6 +171,30 @@ TEST(LevelEquations, FrogNumbersAvoidEveryNumberShownBefore) {
     }
 }
 
+// With every term 1 each text keeps a lone 1 at its start, so no bug is replaced by a copy and
+// the values show the deal: one bug per frog in turn, frog 0, 1, 2, then frog 0 again.
+TEST(LevelEquations, FurtherBugsGoToTheFrogsInTurn) {
+    g_random.m_nState = 7;
+    CGameBoard board;
+    board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nFirstMax = 1;
+    board.m_EqnGen.m_nAddMin = board.m_EqnGen.m_nAddMax = 1;
+    board.SetDiduCount(3);
+    for (int i = 0; i < 3; ++i) {
+        board.m_pFrogs[static_cast<std::size_t>(i)]->SetNumber(100 + i);
+    }
+    board.m_nBugs = 11;
+    board.MakeLevelEquations();
+
+    ASSERT_EQ(board.m_nBugs, 11);
+    const std::set<int> firstValues = {BugAt(board, 0).m_nValue, BugAt(board, 1).m_nValue,
+                                       BugAt(board, 2).m_nValue};
+    ASSERT_EQ(firstValues.size(), 3u) << "the frogs' numbers must differ to tell them apart";
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(BugAt(board, i).m_nValue, BugAt(board, i % 3).m_nValue)
+            << "bug " << i << " '" << BugAt(board, i).m_strLabel << "'";
+    }
+}
+
 TEST(LevelEquations, SortDiduNumbersMovesNumbersNotFrogs) {
     CGameBoard board;
     board.SetDiduCount(4);
