@@ -10,91 +10,9 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
+#include "support/textvalue.h"
 
 namespace {
-
-// Reads an equation strictly left to right, bars grouping, with a standing for nA.
-class EquationReader {
-public:
-    EquationReader(const std::string& strText, int nA) : m_str(strText), m_nA(nA) {}
-
-    std::optional<std::int64_t> Value() {
-        auto value = Expression();
-        if (!value || m_nPos != m_str.size()) {
-            return std::nullopt;
-        }
-        return value;
-    }
-
-private:
-    std::optional<std::int64_t> Expression() {
-        auto value = Term();
-        while (value && m_nPos + 2 < m_str.size() && m_str[m_nPos] == ' ') {
-            const char cOp = m_str[m_nPos + 1];
-            m_nPos += 3;
-            const auto rhs = Term();
-            if (!rhs) {
-                return std::nullopt;
-            }
-            value = Apply(*value, cOp, *rhs);
-        }
-        return value;
-    }
-
-    static std::optional<std::int64_t> Apply(std::int64_t lhs, char cOp, std::int64_t rhs) {
-        switch (cOp) {
-            case '+':
-                return lhs + rhs;
-            case '-':
-                return lhs - rhs;
-            case 'x':
-            case '*':
-                return lhs * rhs;
-            case '/':
-            case '\xF7':
-                if (rhs == 0 || lhs % rhs != 0) {
-                    return std::nullopt;
-                }
-                return lhs / rhs;
-            default:
-                return std::nullopt;
-        }
-    }
-
-    std::optional<std::int64_t> Term() {
-        if (m_nPos >= m_str.size()) {
-            return std::nullopt;
-        }
-        if (m_str[m_nPos] == '|') {
-            ++m_nPos;
-            const auto inner = Expression();
-            if (!inner || m_nPos >= m_str.size() || m_str[m_nPos] != '|') {
-                return std::nullopt;
-            }
-            ++m_nPos;
-            return std::abs(*inner);
-        }
-        if (m_str[m_nPos] == 'a') {
-            ++m_nPos;
-            return m_nA;
-        }
-        const std::size_t nStart = m_nPos;
-        if (m_str[m_nPos] == '-') {
-            ++m_nPos;
-        }
-        while (m_nPos < m_str.size() && m_str[m_nPos] >= '0' && m_str[m_nPos] <= '9') {
-            ++m_nPos;
-        }
-        if (m_nPos == nStart || m_str[m_nPos - 1] == '-') {
-            return std::nullopt;
-        }
-        return std::stoll(m_str.substr(nStart, m_nPos - nStart));
-    }
-
-    const std::string& m_str;
-    int m_nA;
-    std::size_t m_nPos = 0;
-};
 
 const CLabelSprite& BugAt(const CGameBoard& board, int i) {
     return *board.m_pBugs[static_cast<std::size_t>(i)];
@@ -131,7 +49,8 @@ std::string WhyNotWinnable(const CGameBoard& board) {
         bool bAllHold = true;
         for (int i = 0; i < board.m_nBugs && bAllHold; ++i) {
             const CLabelSprite& bug = BugAt(board, i);
-            bAllHold = EquationReader(bug.m_strLabel, nA).Value() == bug.m_nValue;
+            bAllHold =
+                ValueOf(bug.m_strLabel, Reading::kLeftToRight, {.variable = nA}) == bug.m_nValue;
         }
         if (bAllHold) {
             return {};

@@ -8,7 +8,7 @@
 
 #include "equations/eqngen.h"
 #include "equations/random.h"
-#include "textvalue.h"
+#include "support/textvalue.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "equations/eqngen.h"
 #include "equations/random.h"
 #include "support/scopedtempdir.h"
-#include "textvalue.h"
+#include "support/textvalue.h"
 
 namespace {
 
@@ -246,7 +246,7 @@ TEST(SettingsFile, AnyStoredValuesKeepTheGeneratorSound) {
         CEqnGen gen;
         gen.UpdateSettingsFile(1);
         ExpectStored(gen, stored);
-        const TextSigns signs{gen.m_cMulSign, gen.m_cDivSign};
+        const TextSigns signs{.mul = gen.m_cMulSign, .div = gen.m_cDivSign, .variable = {}};
         for (int i = 0; i < 10; ++i) {
             g_random.m_nState = static_cast<std::uint32_t>(i) * 7919u;
             for (const int target : targets) {

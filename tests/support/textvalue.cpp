@@ -1,4 +1,4 @@
-#include "textvalue.h"
+#include "support/textvalue.h"
 
 #include <charconv>
 
@@ -10,7 +10,11 @@ struct Token {
     char op = 0;
 };
 
-bool ParseNumber(const std::string& body, std::int64_t& number) {
+bool ParseNumber(const std::string& body, const TextSigns& signs, std::int64_t& number) {
+    if (body == "a") {
+        number = signs.variable.value_or(0);
+        return signs.variable.has_value();
+    }
     const char* end = body.data() + body.size();
     const auto [ptr, error] = std::from_chars(body.data(), end, number);
     return !body.empty() && error == std::errc() && ptr == end && body != "-0";
@@ -43,7 +47,8 @@ std::optional<std::vector<Token>> Tokenize(const std::string& text, TextSigns si
                 ++closes;
             }
             Token number{Token::kNumber};
-            if (!ParseNumber(piece.substr(opens, piece.size() - opens - closes), number.number)) {
+            if (!ParseNumber(piece.substr(opens, piece.size() - opens - closes), signs,
+                             number.number)) {
                 return std::nullopt;
             }
             tokens.push_back(number);

@@ -12,6 +12,8 @@ enum class Reading { kLeftToRight, kPrecedence };
 struct TextSigns {
     char mul = 'x';
     char div = '\xF7';
+    // The value the variable a stands for; without one, a text holding a is not well formed.
+    std::optional<std::int64_t> variable;
 };
 
 // No value for a text that is not well formed, divides by zero or unevenly, or overflows.
