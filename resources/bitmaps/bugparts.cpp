@@ -42,6 +42,43 @@ void wing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal an
     painter.restore();
 }
 
+void glassWing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
+               const QColor& glass) {
+    painter.save();
+    painter.translate(root);
+    painter.rotate(angleDegrees);
+    // Drawn pointing right, so the fuller side of the leaf is above the axis (negative y).
+    const QPainterPath shape = leaf(QPointF(0, 0), QPointF(length, 0), breadth);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glass);
+    painter.drawPath(shape);
+    QColor vein = glass.darker(135);
+    vein.setAlpha(230);
+    painter.setPen(QPen(vein, 1.1, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath veins(QPointF(length * 0.04, 0));
+    veins.quadTo(length * 0.5, -breadth * 0.08, length * 0.93, -breadth * 0.02);
+    for (const qreal from : {0.22, 0.42, 0.62}) {
+        const QPointF start(length * from, -breadth * 0.06);
+        veins.moveTo(start);
+        veins.quadTo(start + QPointF(length * 0.1, -breadth * 0.3),
+                     start + QPointF(length * 0.26, -breadth * 0.48));
+    }
+    // A few cross veins between the branches give the glass its cells.
+    for (const qreal at : {0.36, 0.56, 0.76}) {
+        veins.moveTo(length * at, -breadth * 0.1);
+        veins.lineTo(length * (at + 0.03), -breadth * 0.3);
+    }
+    painter.drawPath(veins);
+    painter.setPen(art::inkPen(kInkWidth * 0.75));
+    painter.drawPath(shape);
+    // A glint near the root, where the light catches the glass.
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(length * 0.2, -breadth * 0.28),
+                     QPointF(length * 0.4, -breadth * 0.38));
+    painter.restore();
+}
+
 void flatWing(QPainter& painter, const QPainterPath& shape, qreal bodyY, qreal spread,
               const QBrush& brush) {
     QTransform fold;

@@ -26,6 +26,11 @@ QPainterPath leaf(QPointF root, QPointF tip, qreal breadth);
 // (0 is to the right, -90 is up), with a vein down its middle.
 void wing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
           const QColor& fill);
+// A see-through wing like `wing`, for bugs whose wings cross their own body: `glass` is drawn
+// with its alpha over whatever lies below, and a net of veins in a darker shade of it runs from
+// the root to the rim.
+void glassWing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
+               const QColor& glass);
 // A wing seen from above: `shape` drawn squashed towards the body line y = `bodyY` by `spread`
 // (1 fully open, smaller as it folds), filled with `brush`.
 void flatWing(QPainter& painter, const QPainterPath& shape, qreal bodyY, qreal spread,

@@ -171,27 +171,94 @@ QImage drawMoth(int frame) {
     return image;
 }
 
+namespace {
+
+// One long dragonfly wing pointing back from its root: the glass outline, its veins and the dark
+// spot near the tip of the leading edge, all in open-wing coordinates above the body line.
+struct GlassWing {
+    QPainterPath shape;
+    QPainterPath veins;
+    QPainterPath spot;
+};
+
+GlassWing dragonflyWing(QPointF root, QPointF tip, qreal breadth) {
+    const QPointF along = tip - root;
+    // The leading edge runs nearly straight to the tip; the trailing edge bellies out towards
+    // the body, widest a third of the way out.
+    GlassWing wing;
+    const QPointF lead(0, -breadth * 0.25);
+    wing.shape.moveTo(root);
+    wing.shape.cubicTo(root + along * 0.3 + lead, root + along * 0.75 + lead * 1.2,
+                       root + along * 0.94 + lead);
+    wing.shape.cubicTo(tip + lead * 0.6, tip + QPointF(0, breadth * 0.3),
+                       root + along * 0.88 + QPointF(0, breadth * 0.45));
+    wing.shape.cubicTo(root + along * 0.6 + QPointF(0, breadth * 0.7),
+                       root + along * 0.3 + QPointF(0, breadth * 0.9),
+                       root + along * 0.12 + QPointF(0, breadth * 0.8));
+    wing.shape.quadTo(root + QPointF(0, breadth * 0.5), root);
+    wing.shape.closeSubpath();
+    // Long veins fanning from the root, with cross veins between them making the cells.
+    for (const qreal fan : {0.0, 0.22, 0.45}) {
+        const QPointF end = tip + QPointF(-along.x() * (0.04 + fan * 0.3), breadth * fan);
+        wing.veins.moveTo(root + QPointF(0, breadth * 0.08));
+        wing.veins.quadTo(root + along * 0.5 + QPointF(0, breadth * (fan * 0.9 - 0.1)), end);
+    }
+    for (qreal t = 0.18; t < 0.9; t += 0.12) {
+        const QPointF at = root + along * t;
+        wing.veins.moveTo(at + QPointF(0, -breadth * 0.12));
+        wing.veins.lineTo(at + QPointF(along.x() * 0.02, breadth * (0.2 + 0.3 * (1 - t))));
+    }
+    const QPointF stigma = root + along * 0.86 + QPointF(0, -breadth * 0.06);
+    wing.spot.addPolygon(QPolygonF({stigma + QPointF(-4, 0.5), stigma + QPointF(0, -1.2),
+                                    stigma + QPointF(4, -0.5), stigma + QPointF(0, 1.2)}));
+    wing.spot.closeSubpath();
+    return wing;
+}
+
+// A wing and its mirror image below the body line, folded to `spread`: glass over whatever is
+// behind it, veins, the tip spot, then the ink rim.
+void glassWingPair(QPainter& p, const GlassWing& wing, qreal bodyY, qreal spread,
+                   const QBrush& glass) {
+    for (const qreal side : {1.0, -1.0}) {
+        QTransform fold;
+        fold.translate(0, bodyY);
+        fold.scale(1, side * spread);
+        fold.translate(0, -bodyY);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(glass);
+        p.drawPath(fold.map(wing.shape));
+        p.setPen(QPen(QColor(92, 130, 150, 220), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(fold.map(wing.veins));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(86, 58, 70));
+        p.drawPath(fold.map(wing.spot));
+        p.restore();
+        art::fillOutlined(p, fold.map(wing.shape), Qt::NoBrush, bug::kInkWidth * 0.8);
+    }
+}
+
+}  // namespace
+
 QImage drawDragonfly(int frame) {
     constexpr qreal kBodyY = 25;
     QImage image = art::transparentCanvas(bug::kWidth, 50);
     QPainter p(&image);
     art::prepare(p);
-    const qreal spread = bug::beatBetween(frame, 1.0, 0.62);
+    // Fore and hind wings beat out of step, so one pair is always spread wide.
+    const qreal foreSpread = bug::beatBetween(frame, 1.0, 0.7);
+    const qreal hindSpread = bug::beatBetween(frame, 0.7, 1.0);
 
-    QPainterPath hind(QPointF(88, kBodyY - 1));
-    hind.cubicTo(72, 4, 34, 0, 14, 4);
-    hind.cubicTo(2, 7, 4, 18, 20, kBodyY - 2);
-    hind.closeSubpath();
-    QPainterPath fore(QPointF(96, kBodyY - 2));
-    fore.cubicTo(94, 8, 80, 1, 62, 1);
-    fore.cubicTo(50, 1, 50, 8, 62, 12);
-    fore.cubicTo(74, 16, 84, 20, 96, kBodyY - 1);
-    const QBrush glass = wingGlow(
-        QPointF(90, kBodyY), 90,
-        {{0.0, QColor(236, 248, 250)}, {0.7, QColor(214, 236, 246)}, {1.0, QColor(196, 222, 240)}});
-    wingPair(p, hind, kBodyY, spread, glass);
-    wingPair(p, fore, kBodyY, spread, glass);
-    wingDots(p, {{18, 5}, {60, 2.5}}, kBodyY, spread, 2.4, QColor(140, 110, 150));
+    QRadialGradient tint(QPointF(96, kBodyY), 92);
+    tint.setColorAt(0.0, QColor(250, 226, 160, 190));
+    tint.setColorAt(0.3, QColor(172, 216, 240, 170));
+    tint.setColorAt(1.0, QColor(150, 198, 234, 165));
+    const QBrush glass(tint);
+    glassWingPair(p, dragonflyWing(QPointF(90, kBodyY - 10), QPointF(1, 8), 16), kBodyY, hindSpread,
+                  glass);
+    glassWingPair(p, dragonflyWing(QPointF(100, kBodyY - 11), QPointF(16, 4), 13), kBodyY,
+                  foreSpread, glass);
 
     // A chubby body under the label, with a thin tail tip behind it.
     const QColor blue(120, 206, 222);

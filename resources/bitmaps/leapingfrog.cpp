@@ -55,16 +55,39 @@ void webbedFoot(QPainter& p, QPointF heel, qreal angle, qreal size) {
     p.restore();
 }
 
+// A drumstick thigh: plump and round at the hip, tapering to the knee.
+void thigh(QPainter& p, QPointF hip, QPointF knee, qreal hipRadius, qreal kneeRadius) {
+    const QPointF along = knee - hip;
+    const qreal length = std::hypot(along.x(), along.y());
+    const QPointF across = QPointF(-along.y(), along.x()) / length;
+    QPainterPath taper;
+    taper.addPolygon(QPolygonF({hip + across * hipRadius, knee + across * kneeRadius,
+                                knee - across * kneeRadius, hip - across * hipRadius}));
+    taper.closeSubpath();
+    const QPainterPath outline = art::ellipse(hip, hipRadius, hipRadius)
+                                     .united(art::ellipse(knee, kneeRadius, kneeRadius))
+                                     .united(taper);
+    art::fillOutlined(p, outline, art::litBrush(outline.boundingRect(), frog::kSkin), 2.4);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(frog::kBelly);
+    p.drawEllipse(hip + along * 0.25 - across * hipRadius * 0.35, 3.2, 2.4);
+    p.drawEllipse(hip + along * 0.6 - across * kneeRadius * 0.2, 2.4, 1.8);
+    p.restore();
+}
+
+// The near hind leg, drawn over the body: folded tight beside it in a crouch, stretched out
+// behind in the push.
 void hindLeg(QPainter& p, const Pose& pose) {
-    const QPointF hip(-18, 6);
-    const QPointF knee = between(QPointF(10, 15), QPointF(-40, 18), pose.stretch);
-    const QPointF ankle = between(QPointF(-20, 20), QPointF(-64, 28), pose.stretch);
+    const QPointF hip(-14, 6);
+    const QPointF knee = between(QPointF(12, 14), QPointF(-40, 18), pose.stretch);
+    const QPointF ankle = between(QPointF(-22, 19), QPointF(-64, 28), pose.stretch);
     const QPointF toe = between(QPointF(4, 22), QPointF(-86, 36), pose.stretch);
     const QPointF along = toe - ankle;
     webbedFoot(p, ankle, qRadiansToDegrees(std::atan2(along.y(), along.x())),
                10 + 4 * pose.stretch);
-    limb(p, knee, ankle, 9);
-    limb(p, hip, knee, 16);
+    limb(p, knee, ankle, 7);
+    thigh(p, hip, knee, 15 - 3 * pose.stretch, 5.5);
 }
 
 void frontLeg(QPainter& p, const Pose& pose) {
@@ -116,8 +139,8 @@ QImage drawLeapingFrog(int frame) {
     shadow(p, pose);
     p.translate(70, kGround - 24 - pose.rise);
     p.rotate(pose.tilt);
-    hindLeg(p, pose);
     bodyAndHead(p, pose);
+    hindLeg(p, pose);
     frontLeg(p, pose);
     return image;
 }
