@@ -63,6 +63,18 @@ public:
     void DrawScore(CDC* pDC);
     void WipeToBlack(CDC* pDC);
 
+    // Interaction (interaction.cpp). pDC draws straight onto the window.
+    void OnClick(int x, int y, CDC* pDC);
+    void CompleteLevel(CDC* pDC);
+
+    // Level end and scoring (levelend.cpp)
+    void ShowLevelScore(CDC* pDC);
+
+    // Level screens (levelscreens.cpp)
+    void ShowLevelIntro(CDC* pDC);
+    void ShowCredits(CDC* pDC);
+    void ShowPerfectGame(CDC* pDC);
+
     CPoint m_ptMark;
     CBitmapStrip* m_pMarkStrip = nullptr;  // borrows m_pRightStrip or m_pWrongStrip
     int m_nMarkTicks = 0;

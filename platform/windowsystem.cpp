@@ -1,0 +1,17 @@
+#include "platform/windowsystem.h"
+
+#include <utility>
+
+namespace {
+WindowSystemPump g_pump;
+}
+
+void SetWindowSystemPump(WindowSystemPump pump) {
+    g_pump = std::move(pump);
+}
+
+void PumpWindowSystem() {
+    if (g_pump) {
+        g_pump();
+    }
+}
