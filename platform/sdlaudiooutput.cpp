@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "platform/resample.h"
+#include "platform/wavedata.h"
+
 namespace {
-// Ask for CD-rate mono; SDL may give another rate, format or channel count, and every sound
-// is converted to whatever the device takes.
-constexpr int kWantedFreq = 44100;
+// Signed 16-bit samples always; the device may choose its rate and channel count, and every
+// sound is converted to them by our own code. SDL itself then never resamples, so it holds
+// nothing back: its resampler keeps the last frames of a sound even after a flush.
 constexpr Uint16 kWantedSamples = 512;  // about 12 ms: a new sound starts at once
+constexpr int kAllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 }  // namespace
+
+CSdlAudioOutput::CSdlAudioOutput(int nWantedRate) : m_nWantedRate(nWantedRate) {}
 
 CSdlAudioOutput::~CSdlAudioOutput() {
     if (m_nDevice != 0) {
@@ -29,51 +37,31 @@ bool CSdlAudioOutput::Open() {
         m_bStarted = true;
     }
     SDL_AudioSpec want{};
-    want.freq = kWantedFreq;
+    want.freq = m_nWantedRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = kWantedSamples;
     SDL_AudioSpec have{};
-    m_nDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    m_nDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, kAllowedChanges);
     if (m_nDevice == 0) {
         return false;
     }
-    m_nFreq = have.freq;
-    m_nFormat = have.format;
+    m_nFreq = static_cast<std::uint32_t>(have.freq);
     m_nChannels = have.channels;
     SDL_PauseAudioDevice(m_nDevice, 0);
     return true;
 }
 
-bool CSdlAudioOutput::Convert(const WaveData& wave, std::vector<std::uint8_t>& out) const {
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_U8, 1, static_cast<int>(wave.rate),
-                                                 m_nFormat, m_nChannels, m_nFreq);
-    if (stream == nullptr) {
-        return false;
-    }
-    bool ok = SDL_AudioStreamPut(stream, wave.samples.data(),
-                                 static_cast<int>(wave.samples.size())) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
-    const int available = ok ? SDL_AudioStreamAvailable(stream) : 0;
-    if (available > 0) {
-        out.resize(static_cast<std::size_t>(available));
-        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
-        ok = got >= 0;
-        out.resize(ok ? static_cast<std::size_t>(got) : 0);
-    }
-    SDL_FreeAudioStream(stream);
-    return ok;
-}
-
 bool CSdlAudioOutput::Play(const std::uint8_t* wave, std::size_t size) {
     const std::optional<WaveData> parsed = ParseWave(wave, size);
-    std::vector<std::uint8_t> converted;
-    if (!parsed || !Open() || !Convert(*parsed, converted)) {
+    if (!parsed || !Open()) {
         return false;
     }
+    const std::vector<std::int16_t> converted =
+        ConvertToDevice(parsed->samples, parsed->rate, m_nFreq, m_nChannels);
     SDL_ClearQueuedAudio(m_nDevice);
-    return converted.empty() ||
-           SDL_QueueAudio(m_nDevice, converted.data(), static_cast<Uint32>(converted.size())) == 0;
+    const auto bytes = static_cast<Uint32>(converted.size() * sizeof(std::int16_t));
+    return converted.empty() || SDL_QueueAudio(m_nDevice, converted.data(), bytes) == 0;
 }
 
 std::size_t CSdlAudioOutput::QueuedBytes() const {

@@ -2,18 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/audio.h"
-#include "platform/wavedata.h"
 
 // Plays WAVE images through SDL's audio. SDL's audio subsystem starts and the default device
-// opens at the first Play; a failure there is retried at the next Play. Each sound is
-// converted to the device's format and queued after what was still queued is dropped, so a
+// opens at the first Play, asking for `nWantedRate` hertz (the device may choose another); a
+// failure there is retried at the next Play. Each sound is converted whole to the device's
+// rate and channels (ConvertToDevice) and queued after what was still queued is dropped, so a
 // new sound replaces the one playing. The device closes when the output is destroyed.
 class CSdlAudioOutput : public IAudioOutput {
 public:
-    CSdlAudioOutput() = default;
+    explicit CSdlAudioOutput(int nWantedRate = 44100);
     ~CSdlAudioOutput() override;
     CSdlAudioOutput(const CSdlAudioOutput&) = delete;
     CSdlAudioOutput& operator=(const CSdlAudioOutput&) = delete;
@@ -27,11 +26,10 @@ public:
 
 private:
     bool Open();
-    bool Convert(const WaveData& wave, std::vector<std::uint8_t>& out) const;
 
+    int m_nWantedRate;
     bool m_bStarted = false;      // SDL's audio subsystem initialised by us
     std::uint32_t m_nDevice = 0;  // 0: no device open
-    int m_nFreq = 0;
-    std::uint16_t m_nFormat = 0;
-    std::uint8_t m_nChannels = 0;
+    std::uint32_t m_nFreq = 0;    // the device's rate, hertz
+    int m_nChannels = 0;          // the device's channels; always signed 16-bit samples
 };

@@ -2,6 +2,7 @@
 //   sheet FILE.png   every picture on one labelled contact sheet
 //   bitmaps DIR      each picture as DIR/<id>.png
 //   sounds DIR       each sound as DIR/<id>.wav, byte for byte
+//   play ID [RATE]   one sound through the game's audio output, the device asked for RATE Hz
 #include <QGuiApplication>
 #include <QString>
 
@@ -9,6 +10,7 @@
 
 #include "contactsheet.h"
 #include "embedded.h"
+#include "playsound.h"
 
 namespace {
 
@@ -18,7 +20,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: munchy-resources sheet FILE.png   (all pictures on one contact sheet)\n"
                  "       munchy-resources bitmaps DIR      (each picture as DIR/<id>.png)\n"
-                 "       munchy-resources sounds DIR       (each sound as DIR/<id>.wav)\n");
+                 "       munchy-resources sounds DIR       (each sound as DIR/<id>.wav)\n"
+                 "       munchy-resources play ID [RATE]   (one sound as the game plays it)\n");
     return kUsageError;
 }
 
@@ -30,15 +33,32 @@ int writeSheet(const QString& file) {
     return 0;
 }
 
+int play(const QString& id, const QString& rate) {
+    bool idOk = false;
+    bool rateOk = false;
+    const int soundId = id.toInt(&idOk);
+    const int deviceRate = rate.toInt(&rateOk);
+    if (!idOk || !rateOk || deviceRate < 8000 || deviceRate > 192000) {
+        return usage();
+    }
+    return playSound(soundId, deviceRate) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == "play") {
+        return play(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc != 3) {
         return usage();
     }
     const QString command = QString::fromLocal8Bit(argv[1]);
     const QString target = QString::fromLocal8Bit(argv[2]);
+    if (command == "play") {
+        return play(target, "44100");
+    }
     if (command == "sheet") {
         return writeSheet(target);
     }
