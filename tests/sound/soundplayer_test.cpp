@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "equations/random.h"
 #include "platform/dialog.h"
-#include "platform/resourcefault.h"
 #include "platform/resources.h"
+#include "support/failingresources.h"
 #include "support/fakeaudiooutput.h"
 #include "support/scripteddialoghost.h"
 #include "support/wavetable.h"
@@ -151,19 +152,22 @@ TEST_F(SoundPlayerTest, SoundsOffPlaysNothingAndDrawsNoRandomNumberUntilSwitched
 
 TEST_F(SoundPlayerTest, EachFailureShowsItsBoxEveryTimeAndTheNextSoundStillPlays) {
     const struct {
-        ResourceFault fault;
+        std::optional<FailingResources::Failure> failure;
         bool refuse;
         const char* text;
     } kFailures[] = {
-        {ResourceFault::kMissing, false, "Can't find resource"},
-        {ResourceFault::kUnloadable, false, "Can't load resource"},
-        {ResourceFault::kNone, true, "Can't play sound"},
+        {FailingResources::Failure::kMissing, false, "Can't find resource"},
+        {FailingResources::Failure::kUnloadable, false, "Can't load resource"},
+        {std::nullopt, true, "Can't play sound"},
     };
     for (const auto& f : kFailures) {
         SCOPED_TRACE(f.text);
         m_host.m_messages.clear();
         m_audio.m_played.clear();
-        SetResourceFault(225, f.fault);
+        std::optional<FailingResources> failing;
+        if (f.failure) {
+            failing.emplace(225, *f.failure);
+        }
         m_audio.m_bRefuse = f.refuse;
 
         g_soundPlayer.Play(14);
@@ -175,7 +179,7 @@ TEST_F(SoundPlayerTest, EachFailureShowsItsBoxEveryTimeAndTheNextSoundStillPlays
         }
         EXPECT_TRUE(m_audio.m_played.empty());
 
-        SetResourceFault(225, ResourceFault::kNone);
+        failing.reset();
         m_audio.m_bRefuse = false;
         EXPECT_EQ(PlayAndSee(14), 225);
         EXPECT_EQ(m_host.m_messages.size(), 2u);
