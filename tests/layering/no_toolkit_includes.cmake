@@ -1,0 +1,10 @@
+# Fails when a source under ROOT/<one of FOLDERS> includes a Qt or SDL header by any path.
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt|SDL)")
+    if(hits)
+      message(SEND_ERROR "${source}: ${hits}")
+    endif()
+  endforeach()
+endforeach()
