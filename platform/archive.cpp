@@ -4,28 +4,13 @@
 #include <cstring>
 
 #include "platform/file.h"
+#include "platform/littleendian.h"
 
 namespace {
 
 constexpr std::uint8_t kLongLength = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;  // a wide-character string, which we never write
 constexpr std::uint16_t kHugeLength = 0xFFFF;
-
-template <typename T>
-T LittleEndian(const std::uint8_t* bytes) {
-    T value = 0;
-    for (std::size_t i = sizeof(T); i-- > 0;) {
-        value = static_cast<T>(value << 8 | bytes[i]);
-    }
-    return value;
-}
-
-template <typename T>
-void PutLittleEndian(T value, std::uint8_t* bytes) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
 
 }  // namespace
 
@@ -42,7 +27,7 @@ CArchive::~CArchive() {
 
 CArchive& CArchive::operator<<(std::int32_t value) {
     std::uint8_t bytes[4];
-    PutLittleEndian(static_cast<std::uint32_t>(value), bytes);
+    WriteLittleEndian(static_cast<std::uint32_t>(value), bytes);
     WriteBytes(bytes, sizeof bytes);
     return *this;
 }
@@ -67,12 +52,12 @@ CArchive& CArchive::operator<<(const std::string& value) {
         *this << kLongLength;
         std::uint8_t bytes[4];
         if (length < kWideMarker) {
-            PutLittleEndian(static_cast<std::uint16_t>(length), bytes);
+            WriteLittleEndian(static_cast<std::uint16_t>(length), bytes);
             WriteBytes(bytes, 2);
         } else {
-            PutLittleEndian(kHugeLength, bytes);
+            WriteLittleEndian(kHugeLength, bytes);
             WriteBytes(bytes, 2);
-            PutLittleEndian(static_cast<std::uint32_t>(length), bytes);
+            WriteLittleEndian(static_cast<std::uint32_t>(length), bytes);
             WriteBytes(bytes, 4);
         }
     }
@@ -83,7 +68,7 @@ CArchive& CArchive::operator<<(const std::string& value) {
 CArchive& CArchive::operator>>(std::int32_t& value) {
     std::uint8_t bytes[4];
     ReadBytes(bytes, sizeof bytes);
-    value = static_cast<std::int32_t>(LittleEndian<std::uint32_t>(bytes));
+    value = static_cast<std::int32_t>(ReadLittleEndian<std::uint32_t>(bytes));
     return *this;
 }
 
@@ -118,7 +103,7 @@ std::uint64_t CArchive::ReadLength() {
     }
     std::uint8_t bytes[4];
     ReadBytes(bytes, 2);
-    const auto length = LittleEndian<std::uint16_t>(bytes);
+    const auto length = ReadLittleEndian<std::uint16_t>(bytes);
     if (length == kWideMarker) {
         throw CArchiveException(CArchiveException::badData);
     }
@@ -126,7 +111,7 @@ std::uint64_t CArchive::ReadLength() {
         return length;
     }
     ReadBytes(bytes, 4);
-    return LittleEndian<std::uint32_t>(bytes);
+    return ReadLittleEndian<std::uint32_t>(bytes);
 }
 
 std::uint64_t CArchive::BytesLeft() const {

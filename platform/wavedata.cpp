@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/littleendian.h"
+
 namespace {
-// Little-endian reads at fixed offsets; the caller has checked that they lie inside the data.
+// Reads at fixed offsets; the caller has checked that they lie inside the data.
 std::uint32_t Get32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-           std::uint32_t{p[3]} << 24;
+    return ReadLittleEndian<std::uint32_t>(p);
 }
 
 std::uint16_t Get16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+    return ReadLittleEndian<std::uint16_t>(p);
 }
 
 bool IsTag(const std::uint8_t* p, const char* tag) {

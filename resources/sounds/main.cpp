@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "soundtable.h"
-#include "wavefile.h"
+#include "soundfile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

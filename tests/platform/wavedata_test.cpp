@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/littleendian.h"
 #include "wavebuilder.h"
 
 namespace {
 void Set32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-        b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
-    }
+    WriteLittleEndian(v, b.data() + at);
 }
 
 void Set16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
-    b[at] = static_cast<std::uint8_t>(v);
-    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+    WriteLittleEndian(v, b.data() + at);
 }
 
 // Cuts the file after its first `n` bytes.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "platform/littleendian.h"
 #include "platform/resources.h"
 #include "platform/wavedata.h"
 #include "support/wavetable.h"
@@ -16,12 +17,11 @@ std::span<const std::uint8_t> WaveBytes(int id) {
 }
 
 std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-           std::uint32_t{b[at + 3]} << 24;
+    return ReadLittleEndian<std::uint32_t>(b.subspan(at, 4).data());
 }
 
 std::uint32_t Le16(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8;
+    return ReadLittleEndian<std::uint16_t>(b.subspan(at, 2).data());
 }
 
 std::string Tag(std::span<const std::uint8_t> b, std::size_t at) {
