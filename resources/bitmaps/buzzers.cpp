@@ -60,30 +60,62 @@ void segments(QPainter& p, const QPainterPath& abdomen, std::initializer_list<qr
     p.restore();
 }
 
-}  // namespace
+// A wing that beats between two lengths and two angles over the four frames.
+struct WingBeat {
+    QPointF root;
+    qreal upLength, downLength;
+    qreal breadth;
+    qreal upAngle, downAngle;
+};
 
-QImage drawBee(int frame) {
-    QImage image = art::transparentCanvas(bug::kWidth, 92);
-    QPainter p(&image);
-    art::prepare(p);
+void glassWing(QPainter& p, int frame, const WingBeat& wing, const QColor& glass) {
+    bug::glassWing(p, wing.root, bug::beatBetween(frame, wing.upLength, wing.downLength),
+                   wing.breadth, bug::beatBetween(frame, wing.upAngle, wing.downAngle), glass);
+}
+
+// One pair of legs from under the chest: the near leg through hip, knee and foot, and the far
+// leg behind it from a hip a little up and back.
+struct LegPair {
+    QPointF hip, knee, foot;
+    QPointF farKnee, farFoot;
+};
+
+void legPairs(QPainter& p, std::initializer_list<LegPair> pairs, qreal nearWidth, qreal farWidth) {
+    for (const LegPair& pair : pairs) {
+        bug::leg(p, {pair.hip, pair.knee, pair.foot}, nearWidth);
+        bug::leg(p, {pair.hip + QPointF(4, -2), pair.farKnee, pair.farFoot}, farWidth);
+    }
+}
+
+// A body part filled with `brush`, then `marks` drawn clipped to it.
+template <typename Marks>
+void markedPart(QPainter& p, const QPainterPath& part, const QBrush& brush, Marks marks) {
+    art::fillOutlined(p, part, brush, 2.4);
+    p.save();
+    p.setClipPath(part);
+    marks();
+    p.restore();
+}
+
+const QColor kBeeBrown(62, 42, 34);
+
+void beeWings(QPainter& p, int frame) {
     const QColor glass(226, 240, 250);
     bug::wing(p, QPointF(82, 22), 36, 16, bug::beatBetween(frame, -100, -150), glass.darker(104));
     bug::wing(p, QPointF(70, 21), 40, 18, bug::beatBetween(frame, -115, -165), glass);
+}
+
+void beeLegs(QPainter& p) {
     for (int k = 0; k < 3; ++k) {
         const qreal hip = 56 + k * 20;
         bug::leg(p, {QPointF(hip, 70), QPointF(hip - 6, 80), QPointF(hip - 2 + k * 3, 89)});
     }
+}
 
-    const QColor honey(250, 206, 72);
-    const QRectF belly(6, 18, 110, 64);
-    const QPainterPath body =
-        fuzzyEllipse(belly.center(), belly.width() / 2, belly.height() / 2, 34);
-    art::fillOutlined(p, body, softBrush(belly, honey, QColor(224, 160, 50)), 2.4);
-    // Stripes wrap round the tail end only, well behind the label.
-    p.save();
-    p.setClipPath(body);
+// Two stripes wrapping round the tail end only, well behind the label.
+void beeStripes(QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(62, 42, 34));
+    p.setBrush(kBeeBrown);
     for (int k = 0; k < 2; ++k) {
         const qreal x = 4 + k * 13;
         QPainterPath stripe;
@@ -94,129 +126,176 @@ QImage drawBee(int frame) {
         stripe.closeSubpath();
         p.drawPath(stripe);
     }
-    p.restore();
-    art::fillOutlined(p, QPainterPath([] {
-                          QPainterPath sting;
-                          sting.moveTo(8, 46);
-                          sting.lineTo(-1, 51);
-                          sting.lineTo(8, 55);
-                          return sting;
-                      }()),
-                      QColor(62, 42, 34), 1.4);
+}
 
+void beeBody(QPainter& p) {
+    const QRectF belly(6, 18, 110, 64);
+    const QPainterPath body =
+        fuzzyEllipse(belly.center(), belly.width() / 2, belly.height() / 2, 34);
+    markedPart(p, body, softBrush(belly, QColor(250, 206, 72), QColor(224, 160, 50)),
+               [&] { beeStripes(p); });
+}
+
+void beeSting(QPainter& p) {
+    QPainterPath sting;
+    sting.moveTo(8, 46);
+    sting.lineTo(-1, 51);
+    sting.lineTo(8, 55);
+    art::fillOutlined(p, sting, kBeeBrown, 1.4);
+}
+
+void beeHead(QPainter& p) {
     const QColor face(252, 222, 120);
     art::fillOutlined(p, fuzzyEllipse(QPointF(118, 45), 17, 17, 14),
                       art::litBrush(QRectF(101, 28, 34, 34), face), 2.2);
-    bug::antenna(p, QPointF(118, 29), QPointF(132, 8), 0.25, QColor(62, 42, 34));
-    bug::antenna(p, QPointF(111, 31), QPointF(116, 6), 0.2, QColor(62, 42, 34));
+    bug::antenna(p, QPointF(118, 29), QPointF(132, 8), 0.25, kBeeBrown);
+    bug::antenna(p, QPointF(111, 31), QPointF(116, 6), 0.2, kBeeBrown);
     bug::face(p, QPointF(124, 42), 7, face);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(246, 150, 120));
     p.drawEllipse(QPointF(113, 51), 3.5, 2.2);
-    art::shine(p, QPointF(42, 25), 14, 3.6, -6);
-    return image;
 }
 
-QImage drawFly(int frame) {
-    QImage image = art::transparentCanvas(bug::kWidth, 75);
-    QPainter p(&image);
-    art::prepare(p);
-    const QColor glass(214, 232, 248, 150);
-    // The far wing rises behind the back; the near one sweeps over it.
-    bug::glassWing(p, QPointF(92, 16), bug::beatBetween(frame, 34, 44), 16,
-                   bug::beatBetween(frame, -150, -170), glass);
-    // Six legs from under the chest: the front pair reaching ahead, the hind pair trailing.
-    const QPointF hips[] = {{80, 44}, {90, 46}, {100, 44}};
-    const QPointF knees[] = {{64, 56}, {86, 60}, {112, 56}};
-    const QPointF feet[] = {{54, 72}, {80, 73}, {122, 71}};
-    for (int k = 0; k < 3; ++k) {
-        bug::leg(p, {hips[k], knees[k], feet[k]}, 2.2);
-        bug::leg(p, {hips[k] + QPointF(4, -2), knees[k] + QPointF(8, -2), feet[k] + QPointF(8, -3)},
-                 1.8);
-    }
+const QColor kFlyGlass(214, 232, 248, 150);
 
+// The far wing rises behind the back; the near one sweeps over it.
+constexpr WingBeat kFlyFarWing{{92, 16}, 34, 44, 16, -150, -170};
+constexpr WingBeat kFlyNearWing{{86, 16}, 38, 50, 18, -160, -177};
+
+// The front pair reaching ahead, the hind pair trailing.
+void flyLegs(QPainter& p) {
+    legPairs(p,
+             {{{80, 44}, {64, 56}, {54, 72}, {72, 54}, {62, 69}},
+              {{90, 46}, {86, 60}, {80, 73}, {94, 58}, {88, 70}},
+              {{100, 44}, {112, 56}, {122, 71}, {120, 54}, {130, 68}}},
+             2.2, 1.8);
+}
+
+void flyAbdomen(QPainter& p) {
     const QColor grey(196, 208, 224);
     const QPainterPath abdomen = art::ellipse(QPointF(44, 28), 40, 19);
     art::fillOutlined(p, abdomen, softBrush(abdomen.boundingRect(), grey, QColor(158, 172, 196)),
                       2.4);
     segments(p, abdomen, {22, 36, 50, 64}, QColor(164, 178, 204), 2.2);
     bristles(p, {{{12, 16}, {-4, -4}}, {{8, 24}, {-5, -1}}, {{26, 10}, {-2, -5}}});
+}
 
-    // A humped chest with the dark stripes of a house fly along its top.
+// A humped chest with the dark stripes of a house fly along its top.
+void flyChest(QPainter& p) {
     const QPainterPath chest = art::ellipse(QPointF(94, 27), 20, 21);
-    const QColor slate(176, 188, 210);
-    art::fillOutlined(p, chest, art::litBrush(chest.boundingRect(), slate), 2.4);
-    p.save();
-    p.setClipPath(chest);
-    p.setPen(QPen(QColor(96, 104, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
-    for (int k = 0; k < 3; ++k) {
-        p.drawLine(QPointF(80 + k * 8, 9 - k), QPointF(84 + k * 8, 14 - k));
-    }
-    p.restore();
+    markedPart(p, chest, art::litBrush(chest.boundingRect(), QColor(176, 188, 210)), [&] {
+        p.setPen(QPen(QColor(96, 104, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
+        for (int k = 0; k < 3; ++k) {
+            p.drawLine(QPointF(80 + k * 8, 9 - k), QPointF(84 + k * 8, 14 - k));
+        }
+    });
     bristles(p, {{{84, 7}, {-2, -5}}, {{94, 6}, {1, -5}}, {{104, 10}, {4, -4}}});
-    bug::glassWing(p, QPointF(86, 16), bug::beatBetween(frame, 38, 50), 18,
-                   bug::beatBetween(frame, -160, -177), glass);
+}
 
+void flyHead(QPainter& p) {
     const QColor eyeRed(214, 70, 64);
     art::fillOutlined(p, art::ellipse(QPointF(124, 29), 13, 16),
                       art::litBrush(QRectF(111, 13, 26, 32), eyeRed), 2.2);
     art::eye(p, QPointF(127, 25), 6.5, QPointF(0.6, 0.2), 0, eyeRed);
     art::smile(p, QPointF(119, 40), QPointF(130, 40), 1.5, 1.8);
     bug::antenna(p, QPointF(120, 14), QPointF(127, 3), 0.3, QColor());
-    art::shine(p, QPointF(38, 14), 12, 3, -6);
-    return image;
 }
 
-QImage drawMosquito(int frame) {
-    QImage image = art::transparentCanvas(bug::kWidth, 79);
-    QPainter p(&image);
-    art::prepare(p);
-    const QColor glass(222, 228, 232, 150);
-    bug::glassWing(p, QPointF(94, 15), bug::beatBetween(frame, 38, 52), 12,
-                   bug::beatBetween(frame, -152, -170), glass);
-    // Six long legs from the chest, knees high, spreading ahead, down and back.
-    const QPointF hips[] = {{100, 42}, {92, 45}, {84, 44}};
-    const QPointF knees[] = {{118, 50}, {98, 60}, {62, 54}};
-    const QPointF feet[] = {{134, 77}, {102, 78}, {32, 77}};
-    for (int k = 0; k < 3; ++k) {
-        bug::leg(p, {hips[k], knees[k], feet[k]}, 1.8);
-        bug::leg(p,
-                 {hips[k] + QPointF(4, -2), knees[k] + QPointF(6 - 6 * k, -4),
-                  feet[k] + QPointF(10 - 8 * k, 0)},
-                 1.6);
-    }
+const QColor kMosquitoGlass(222, 228, 232, 150);
+constexpr WingBeat kMosquitoFarWing{{94, 15}, 38, 52, 12, -152, -170};
+constexpr WingBeat kMosquitoNearWing{{88, 15}, 44, 58, 13, -160, -174};
 
-    // Mid-light tans: the label on this look is sometimes black, sometimes white.
-    const QColor tan(186, 158, 122);
-    // A long abdomen tapering to the tail, ringed in pale and darker bands.
+// Six long legs, knees high, spreading ahead, down and back.
+void mosquitoLegs(QPainter& p) {
+    legPairs(p,
+             {{{100, 42}, {118, 50}, {134, 77}, {124, 46}, {144, 77}},
+              {{92, 45}, {98, 60}, {102, 78}, {98, 56}, {104, 78}},
+              {{84, 44}, {62, 54}, {32, 77}, {56, 50}, {26, 77}}},
+             1.8, 1.6);
+}
+
+// A long abdomen tapering to the tail, ringed in pale and darker bands. Mid-light tans: the
+// label on this look is sometimes black, sometimes white.
+void mosquitoAbdomen(QPainter& p) {
     QPainterPath abdomen(QPointF(80, 10));
     abdomen.cubicTo(44, 8, 6, 14, 4, 28);
     abdomen.cubicTo(6, 42, 44, 49, 80, 47);
     abdomen.closeSubpath();
-    art::fillOutlined(p, abdomen, softBrush(abdomen.boundingRect(), tan, QColor(168, 142, 110)),
-                      2.4);
+    art::fillOutlined(
+        p, abdomen, softBrush(abdomen.boundingRect(), QColor(186, 158, 122), QColor(168, 142, 110)),
+        2.4);
     segments(p, abdomen, {20, 34, 48, 62}, QColor(164, 136, 104), 3.2);
     segments(p, abdomen, {23, 37, 51, 65}, QColor(214, 194, 160), 1.4);
+}
 
+void mosquitoChest(QPainter& p) {
     const QPainterPath chest = art::ellipse(QPointF(96, 27), 18, 20);
-    art::fillOutlined(p, chest, art::litBrush(chest.boundingRect(), QColor(178, 150, 118)), 2.4);
-    p.save();
-    p.setClipPath(chest);
-    p.setPen(QPen(QColor(226, 210, 180), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(84, 8, 24, 26), 40 * 16, 90 * 16);
-    p.restore();
-    bug::glassWing(p, QPointF(88, 15), bug::beatBetween(frame, 44, 58), 13,
-                   bug::beatBetween(frame, -160, -174), glass);
+    markedPart(p, chest, art::litBrush(chest.boundingRect(), QColor(178, 150, 118)), [&] {
+        p.setPen(QPen(QColor(226, 210, 180), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(84, 8, 24, 26), 40 * 16, 90 * 16);
+    });
+}
 
+// The head with the long nose pointing down and forward.
+void mosquitoHead(QPainter& p) {
     const QColor head(176, 150, 120);
     art::fillOutlined(p, art::ellipse(QPointF(122, 25), 11, 12),
                       art::litBrush(QRectF(111, 13, 22, 24), head), 2.2);
-    // The long nose pointing down and forward.
     p.setPen(art::inkPen(2.2));
     p.drawLine(QPointF(129, 33), QPointF(139, 58));
     bug::face(p, QPointF(125, 22), 5.5, head);
     bug::antenna(p, QPointF(120, 14), QPointF(131, 1), 0.2, QColor());
     bug::antenna(p, QPointF(116, 15), QPointF(121, 2), 0.15, QColor());
+}
+
+// A transparent canvas `height` high with a painter ready on it.
+struct BugCanvas {
+    explicit BugCanvas(int height) : image(art::transparentCanvas(bug::kWidth, height)), p(&image) {
+        art::prepare(p);
+    }
+    QImage image;
+    QPainter p;
+};
+
+}  // namespace
+
+QImage drawBee(int frame) {
+    BugCanvas canvas(92);
+    QPainter& p = canvas.p;
+    beeWings(p, frame);
+    beeLegs(p);
+    beeBody(p);
+    beeSting(p);
+    beeHead(p);
+    art::shine(p, QPointF(42, 25), 14, 3.6, -6);
+    p.end();
+    return canvas.image;
+}
+
+QImage drawFly(int frame) {
+    BugCanvas canvas(75);
+    QPainter& p = canvas.p;
+    glassWing(p, frame, kFlyFarWing, kFlyGlass);
+    flyLegs(p);
+    flyAbdomen(p);
+    flyChest(p);
+    glassWing(p, frame, kFlyNearWing, kFlyGlass);
+    flyHead(p);
+    art::shine(p, QPointF(38, 14), 12, 3, -6);
+    p.end();
+    return canvas.image;
+}
+
+QImage drawMosquito(int frame) {
+    BugCanvas canvas(79);
+    QPainter& p = canvas.p;
+    glassWing(p, frame, kMosquitoFarWing, kMosquitoGlass);
+    mosquitoLegs(p);
+    mosquitoAbdomen(p);
+    mosquitoChest(p);
+    glassWing(p, frame, kMosquitoNearWing, kMosquitoGlass);
+    mosquitoHead(p);
     art::shine(p, QPointF(36, 16), 11, 2.4, -6);
-    return image;
+    p.end();
+    return canvas.image;
 }
