@@ -9,15 +9,15 @@
 
 namespace bug {
 
-qreal beat(int frame) {
+qreal Beat(int frame) {
     return static_cast<qreal>(frame % 4) / 3.0;
 }
 
-qreal beatBetween(int frame, qreal up, qreal down) {
-    return up + (down - up) * beat(frame);
+qreal BeatBetween(int frame, qreal up, qreal down) {
+    return up + (down - up) * Beat(frame);
 }
 
-QPainterPath leaf(QPointF root, QPointF tip, qreal breadth) {
+QPainterPath Leaf(QPointF root, QPointF tip, qreal breadth) {
     const QPointF along = tip - root;
     const QPointF across = QPointF(along.y(), -along.x()) / std::hypot(along.x(), along.y());
     QPainterPath shape(root);
@@ -28,12 +28,12 @@ QPainterPath leaf(QPointF root, QPointF tip, qreal breadth) {
     return shape;
 }
 
-void wing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
+void Wing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
           const QColor& fill) {
     const qreal angle = qDegreesToRadians(angleDegrees);
     const QPointF along(std::cos(angle), std::sin(angle));
     const QPointF across(along.y(), -along.x());
-    art::fillOutlined(painter, leaf(root, root + along * length, breadth), fill, kInkWidth * 0.8);
+    art::FillOutlined(painter, Leaf(root, root + along * length, breadth), fill, kInkWidth * 0.8);
     painter.save();
     painter.setPen(QPen(fill.darker(125), 1.2));
     painter.drawLine(root + along * length * 0.1, root + along * length * 0.85);
@@ -42,13 +42,13 @@ void wing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal an
     painter.restore();
 }
 
-void glassWing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
+void GlassWing(QPainter& painter, QPointF root, qreal length, qreal breadth, qreal angleDegrees,
                const QColor& glass) {
     painter.save();
     painter.translate(root);
     painter.rotate(angleDegrees);
     // Drawn pointing right, so the fuller side of the leaf is above the axis (negative y).
-    const QPainterPath shape = leaf(QPointF(0, 0), QPointF(length, 0), breadth);
+    const QPainterPath shape = Leaf(QPointF(0, 0), QPointF(length, 0), breadth);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glass);
     painter.drawPath(shape);
@@ -70,7 +70,7 @@ void glassWing(QPainter& painter, QPointF root, qreal length, qreal breadth, qre
         veins.lineTo(length * (at + 0.03), -breadth * 0.3);
     }
     painter.drawPath(veins);
-    painter.setPen(art::inkPen(kInkWidth * 0.75));
+    painter.setPen(art::InkPen(kInkWidth * 0.75));
     painter.drawPath(shape);
     // A glint near the root, where the light catches the glass.
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
@@ -79,17 +79,17 @@ void glassWing(QPainter& painter, QPointF root, qreal length, qreal breadth, qre
     painter.restore();
 }
 
-void flatWing(QPainter& painter, const QPainterPath& shape, qreal bodyY, qreal spread,
+void FlatWing(QPainter& painter, const QPainterPath& shape, qreal bodyY, qreal spread,
               const QBrush& brush) {
     QTransform fold;
     fold.translate(0, bodyY);
     fold.scale(1, spread);
     fold.translate(0, -bodyY);
     // The path is folded, not the painter, so the outline keeps its weight.
-    art::fillOutlined(painter, fold.map(shape), brush, kInkWidth);
+    art::FillOutlined(painter, fold.map(shape), brush, kInkWidth);
 }
 
-void leg(QPainter& painter, std::initializer_list<QPointF> joints, qreal width) {
+void Leg(QPainter& painter, std::initializer_list<QPointF> joints, qreal width) {
     const std::vector<QPointF> points(joints);
     if (points.size() < 2) {
         return;
@@ -99,7 +99,7 @@ void leg(QPainter& painter, std::initializer_list<QPointF> joints, qreal width) 
         path.lineTo(points[i]);
     }
     painter.save();
-    painter.setPen(art::inkPen(width));
+    painter.setPen(art::InkPen(width));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.setPen(Qt::NoPen);
@@ -108,26 +108,26 @@ void leg(QPainter& painter, std::initializer_list<QPointF> joints, qreal width) 
     painter.restore();
 }
 
-void antenna(QPainter& painter, QPointF base, QPointF tip, qreal bend, const QColor& knob) {
+void Antenna(QPainter& painter, QPointF base, QPointF tip, qreal bend, const QColor& knob) {
     const QPointF middle = (base + tip) / 2;
     const QPointF along = tip - base;
     const QPointF normal(-along.y(), along.x());
     QPainterPath path(base);
     path.quadTo(middle + normal * bend, tip);
     painter.save();
-    painter.setPen(art::inkPen(2.0));
+    painter.setPen(art::InkPen(2.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     if (knob.isValid()) {
-        art::fillOutlined(painter, art::ellipse(tip, 3.4, 3.4), knob, 1.6);
+        art::FillOutlined(painter, art::Ellipse(tip, 3.4, 3.4), knob, 1.6);
     }
     painter.restore();
 }
 
-void face(QPainter& painter, QPointF eyeCentre, qreal eyeRadius, const QColor& lidColour) {
-    art::eye(painter, eyeCentre, eyeRadius, QPointF(0.6, 0.1), 0, lidColour);
+void Face(QPainter& painter, QPointF eyeCentre, qreal eyeRadius, const QColor& lidColour) {
+    art::Eye(painter, eyeCentre, eyeRadius, QPointF(0.6, 0.1), 0, lidColour);
     const QPointF mouth = eyeCentre + QPointF(eyeRadius * 0.2, eyeRadius * 1.45);
-    art::smile(painter, mouth, mouth + QPointF(eyeRadius * 1.1, -eyeRadius * 0.35),
+    art::Smile(painter, mouth, mouth + QPointF(eyeRadius * 1.1, -eyeRadius * 0.35),
                eyeRadius * 0.22, 1.8);
 }
 

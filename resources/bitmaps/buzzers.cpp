@@ -13,7 +13,7 @@
 namespace {
 
 // A soft fur edge: an ellipse whose rim ripples in small scallops.
-QPainterPath fuzzyEllipse(QPointF centre, qreal rx, qreal ry, int bumps) {
+QPainterPath FuzzyEllipse(QPointF centre, qreal rx, qreal ry, int bumps) {
     constexpr int kSteps = 240;
     QPolygonF rim;
     for (int k = 0; k < kSteps; ++k) {
@@ -27,7 +27,7 @@ QPainterPath fuzzyEllipse(QPointF centre, qreal rx, qreal ry, int bumps) {
     return fur;
 }
 
-QBrush softBrush(const QRectF& bounds, const QColor& light, const QColor& shade) {
+QBrush SoftBrush(const QRectF& bounds, const QColor& light, const QColor& shade) {
     QLinearGradient gradient(0, bounds.top(), 0, bounds.bottom());
     gradient.setColorAt(0.0, light.lighter(108));
     gradient.setColorAt(0.6, light);
@@ -36,9 +36,9 @@ QBrush softBrush(const QRectF& bounds, const QColor& light, const QColor& shade)
 }
 
 // Short bristles standing out of an outline, each from `root` along `towards`.
-void bristles(QPainter& p, std::initializer_list<std::pair<QPointF, QPointF>> hairs) {
+void Bristles(QPainter& p, std::initializer_list<std::pair<QPointF, QPointF>> hairs) {
     p.save();
-    p.setPen(art::inkPen(1.4));
+    p.setPen(art::InkPen(1.4));
     for (const auto& [root, towards] : hairs) {
         p.drawLine(root, root + towards);
     }
@@ -47,7 +47,7 @@ void bristles(QPainter& p, std::initializer_list<std::pair<QPointF, QPointF>> ha
 
 // Rings round an abdomen, from its waist back to its tail: each ring a curved band in `shade`,
 // clipped to the abdomen so only the side facing us shows.
-void segments(QPainter& p, const QPainterPath& abdomen, std::initializer_list<qreal> ringXs,
+void Segments(QPainter& p, const QPainterPath& abdomen, std::initializer_list<qreal> ringXs,
               const QColor& shade, qreal width) {
     const QRectF bounds = abdomen.boundingRect();
     p.save();
@@ -68,9 +68,9 @@ struct WingBeat {
     qreal upAngle, downAngle;
 };
 
-void glassWing(QPainter& p, int frame, const WingBeat& wing, const QColor& glass) {
-    bug::glassWing(p, wing.root, bug::beatBetween(frame, wing.upLength, wing.downLength),
-                   wing.breadth, bug::beatBetween(frame, wing.upAngle, wing.downAngle), glass);
+void GlassWing(QPainter& p, int frame, const WingBeat& wing, const QColor& glass) {
+    bug::GlassWing(p, wing.root, bug::BeatBetween(frame, wing.upLength, wing.downLength),
+                   wing.breadth, bug::BeatBetween(frame, wing.upAngle, wing.downAngle), glass);
 }
 
 // One pair of legs from under the chest: the near leg through hip, knee and foot, and the far
@@ -80,17 +80,17 @@ struct LegPair {
     QPointF farKnee, farFoot;
 };
 
-void legPairs(QPainter& p, std::initializer_list<LegPair> pairs, qreal nearWidth, qreal farWidth) {
+void LegPairs(QPainter& p, std::initializer_list<LegPair> pairs, qreal nearWidth, qreal farWidth) {
     for (const LegPair& pair : pairs) {
-        bug::leg(p, {pair.hip, pair.knee, pair.foot}, nearWidth);
-        bug::leg(p, {pair.hip + QPointF(4, -2), pair.farKnee, pair.farFoot}, farWidth);
+        bug::Leg(p, {pair.hip, pair.knee, pair.foot}, nearWidth);
+        bug::Leg(p, {pair.hip + QPointF(4, -2), pair.farKnee, pair.farFoot}, farWidth);
     }
 }
 
 // A body part filled with `brush`, then `marks` drawn clipped to it.
 template <typename Marks>
-void markedPart(QPainter& p, const QPainterPath& part, const QBrush& brush, Marks marks) {
-    art::fillOutlined(p, part, brush, 2.4);
+void MarkedPart(QPainter& p, const QPainterPath& part, const QBrush& brush, Marks marks) {
+    art::FillOutlined(p, part, brush, 2.4);
     p.save();
     p.setClipPath(part);
     marks();
@@ -99,21 +99,21 @@ void markedPart(QPainter& p, const QPainterPath& part, const QBrush& brush, Mark
 
 const QColor kBeeBrown(62, 42, 34);
 
-void beeWings(QPainter& p, int frame) {
+void BeeWings(QPainter& p, int frame) {
     const QColor glass(226, 240, 250);
-    bug::wing(p, QPointF(82, 22), 36, 16, bug::beatBetween(frame, -100, -150), glass.darker(104));
-    bug::wing(p, QPointF(70, 21), 40, 18, bug::beatBetween(frame, -115, -165), glass);
+    bug::Wing(p, QPointF(82, 22), 36, 16, bug::BeatBetween(frame, -100, -150), glass.darker(104));
+    bug::Wing(p, QPointF(70, 21), 40, 18, bug::BeatBetween(frame, -115, -165), glass);
 }
 
-void beeLegs(QPainter& p) {
+void BeeLegs(QPainter& p) {
     for (int k = 0; k < 3; ++k) {
         const qreal hip = 56 + k * 20;
-        bug::leg(p, {QPointF(hip, 70), QPointF(hip - 6, 80), QPointF(hip - 2 + k * 3, 89)});
+        bug::Leg(p, {QPointF(hip, 70), QPointF(hip - 6, 80), QPointF(hip - 2 + k * 3, 89)});
     }
 }
 
 // Two stripes wrapping round the tail end only, well behind the label.
-void beeStripes(QPainter& p) {
+void BeeStripes(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(kBeeBrown);
     for (int k = 0; k < 2; ++k) {
@@ -128,29 +128,29 @@ void beeStripes(QPainter& p) {
     }
 }
 
-void beeBody(QPainter& p) {
+void BeeBody(QPainter& p) {
     const QRectF belly(6, 18, 110, 64);
     const QPainterPath body =
-        fuzzyEllipse(belly.center(), belly.width() / 2, belly.height() / 2, 34);
-    markedPart(p, body, softBrush(belly, QColor(250, 206, 72), QColor(224, 160, 50)),
-               [&] { beeStripes(p); });
+        FuzzyEllipse(belly.center(), belly.width() / 2, belly.height() / 2, 34);
+    MarkedPart(p, body, SoftBrush(belly, QColor(250, 206, 72), QColor(224, 160, 50)),
+               [&] { BeeStripes(p); });
 }
 
-void beeSting(QPainter& p) {
+void BeeSting(QPainter& p) {
     QPainterPath sting;
     sting.moveTo(8, 46);
     sting.lineTo(-1, 51);
     sting.lineTo(8, 55);
-    art::fillOutlined(p, sting, kBeeBrown, 1.4);
+    art::FillOutlined(p, sting, kBeeBrown, 1.4);
 }
 
-void beeHead(QPainter& p) {
+void BeeHead(QPainter& p) {
     const QColor face(252, 222, 120);
-    art::fillOutlined(p, fuzzyEllipse(QPointF(118, 45), 17, 17, 14),
-                      art::litBrush(QRectF(101, 28, 34, 34), face), 2.2);
-    bug::antenna(p, QPointF(118, 29), QPointF(132, 8), 0.25, kBeeBrown);
-    bug::antenna(p, QPointF(111, 31), QPointF(116, 6), 0.2, kBeeBrown);
-    bug::face(p, QPointF(124, 42), 7, face);
+    art::FillOutlined(p, FuzzyEllipse(QPointF(118, 45), 17, 17, 14),
+                      art::LitBrush(QRectF(101, 28, 34, 34), face), 2.2);
+    bug::Antenna(p, QPointF(118, 29), QPointF(132, 8), 0.25, kBeeBrown);
+    bug::Antenna(p, QPointF(111, 31), QPointF(116, 6), 0.2, kBeeBrown);
+    bug::Face(p, QPointF(124, 42), 7, face);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(246, 150, 120));
     p.drawEllipse(QPointF(113, 51), 3.5, 2.2);
@@ -163,42 +163,42 @@ constexpr WingBeat kFlyFarWing{{92, 16}, 34, 44, 16, -150, -170};
 constexpr WingBeat kFlyNearWing{{86, 16}, 38, 50, 18, -160, -177};
 
 // The front pair reaching ahead, the hind pair trailing.
-void flyLegs(QPainter& p) {
-    legPairs(p,
+void FlyLegs(QPainter& p) {
+    LegPairs(p,
              {{{80, 44}, {64, 56}, {54, 72}, {72, 54}, {62, 69}},
               {{90, 46}, {86, 60}, {80, 73}, {94, 58}, {88, 70}},
               {{100, 44}, {112, 56}, {122, 71}, {120, 54}, {130, 68}}},
              2.2, 1.8);
 }
 
-void flyAbdomen(QPainter& p) {
+void FlyAbdomen(QPainter& p) {
     const QColor grey(196, 208, 224);
-    const QPainterPath abdomen = art::ellipse(QPointF(44, 28), 40, 19);
-    art::fillOutlined(p, abdomen, softBrush(abdomen.boundingRect(), grey, QColor(158, 172, 196)),
+    const QPainterPath abdomen = art::Ellipse(QPointF(44, 28), 40, 19);
+    art::FillOutlined(p, abdomen, SoftBrush(abdomen.boundingRect(), grey, QColor(158, 172, 196)),
                       2.4);
-    segments(p, abdomen, {22, 36, 50, 64}, QColor(164, 178, 204), 2.2);
-    bristles(p, {{{12, 16}, {-4, -4}}, {{8, 24}, {-5, -1}}, {{26, 10}, {-2, -5}}});
+    Segments(p, abdomen, {22, 36, 50, 64}, QColor(164, 178, 204), 2.2);
+    Bristles(p, {{{12, 16}, {-4, -4}}, {{8, 24}, {-5, -1}}, {{26, 10}, {-2, -5}}});
 }
 
 // A humped chest with the dark stripes of a house fly along its top.
-void flyChest(QPainter& p) {
-    const QPainterPath chest = art::ellipse(QPointF(94, 27), 20, 21);
-    markedPart(p, chest, art::litBrush(chest.boundingRect(), QColor(176, 188, 210)), [&] {
+void FlyChest(QPainter& p) {
+    const QPainterPath chest = art::Ellipse(QPointF(94, 27), 20, 21);
+    MarkedPart(p, chest, art::LitBrush(chest.boundingRect(), QColor(176, 188, 210)), [&] {
         p.setPen(QPen(QColor(96, 104, 128), 2.6, Qt::SolidLine, Qt::RoundCap));
         for (int k = 0; k < 3; ++k) {
             p.drawLine(QPointF(80 + k * 8, 9 - k), QPointF(84 + k * 8, 14 - k));
         }
     });
-    bristles(p, {{{84, 7}, {-2, -5}}, {{94, 6}, {1, -5}}, {{104, 10}, {4, -4}}});
+    Bristles(p, {{{84, 7}, {-2, -5}}, {{94, 6}, {1, -5}}, {{104, 10}, {4, -4}}});
 }
 
-void flyHead(QPainter& p) {
+void FlyHead(QPainter& p) {
     const QColor eyeRed(214, 70, 64);
-    art::fillOutlined(p, art::ellipse(QPointF(124, 29), 13, 16),
-                      art::litBrush(QRectF(111, 13, 26, 32), eyeRed), 2.2);
-    art::eye(p, QPointF(127, 25), 6.5, QPointF(0.6, 0.2), 0, eyeRed);
-    art::smile(p, QPointF(119, 40), QPointF(130, 40), 1.5, 1.8);
-    bug::antenna(p, QPointF(120, 14), QPointF(127, 3), 0.3, QColor());
+    art::FillOutlined(p, art::Ellipse(QPointF(124, 29), 13, 16),
+                      art::LitBrush(QRectF(111, 13, 26, 32), eyeRed), 2.2);
+    art::Eye(p, QPointF(127, 25), 6.5, QPointF(0.6, 0.2), 0, eyeRed);
+    art::Smile(p, QPointF(119, 40), QPointF(130, 40), 1.5, 1.8);
+    bug::Antenna(p, QPointF(120, 14), QPointF(127, 3), 0.3, QColor());
 }
 
 const QColor kMosquitoGlass(222, 228, 232, 150);
@@ -206,8 +206,8 @@ constexpr WingBeat kMosquitoFarWing{{94, 15}, 38, 52, 12, -152, -170};
 constexpr WingBeat kMosquitoNearWing{{88, 15}, 44, 58, 13, -160, -174};
 
 // Six long legs, knees high, spreading ahead, down and back.
-void mosquitoLegs(QPainter& p) {
-    legPairs(p,
+void MosquitoLegs(QPainter& p) {
+    LegPairs(p,
              {{{100, 42}, {118, 50}, {134, 77}, {124, 46}, {144, 77}},
               {{92, 45}, {98, 60}, {102, 78}, {98, 56}, {104, 78}},
               {{84, 44}, {62, 54}, {32, 77}, {56, 50}, {26, 77}}},
@@ -216,42 +216,42 @@ void mosquitoLegs(QPainter& p) {
 
 // A long abdomen tapering to the tail, ringed in pale and darker bands. Mid-light tans: the
 // label on this look is sometimes black, sometimes white.
-void mosquitoAbdomen(QPainter& p) {
+void MosquitoAbdomen(QPainter& p) {
     QPainterPath abdomen(QPointF(80, 10));
     abdomen.cubicTo(44, 8, 6, 14, 4, 28);
     abdomen.cubicTo(6, 42, 44, 49, 80, 47);
     abdomen.closeSubpath();
-    art::fillOutlined(
-        p, abdomen, softBrush(abdomen.boundingRect(), QColor(186, 158, 122), QColor(168, 142, 110)),
+    art::FillOutlined(
+        p, abdomen, SoftBrush(abdomen.boundingRect(), QColor(186, 158, 122), QColor(168, 142, 110)),
         2.4);
-    segments(p, abdomen, {20, 34, 48, 62}, QColor(164, 136, 104), 3.2);
-    segments(p, abdomen, {23, 37, 51, 65}, QColor(214, 194, 160), 1.4);
+    Segments(p, abdomen, {20, 34, 48, 62}, QColor(164, 136, 104), 3.2);
+    Segments(p, abdomen, {23, 37, 51, 65}, QColor(214, 194, 160), 1.4);
 }
 
-void mosquitoChest(QPainter& p) {
-    const QPainterPath chest = art::ellipse(QPointF(96, 27), 18, 20);
-    markedPart(p, chest, art::litBrush(chest.boundingRect(), QColor(178, 150, 118)), [&] {
+void MosquitoChest(QPainter& p) {
+    const QPainterPath chest = art::Ellipse(QPointF(96, 27), 18, 20);
+    MarkedPart(p, chest, art::LitBrush(chest.boundingRect(), QColor(178, 150, 118)), [&] {
         p.setPen(QPen(QColor(226, 210, 180), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(84, 8, 24, 26), 40 * 16, 90 * 16);
     });
 }
 
 // The head with the long nose pointing down and forward.
-void mosquitoHead(QPainter& p) {
+void MosquitoHead(QPainter& p) {
     const QColor head(176, 150, 120);
-    art::fillOutlined(p, art::ellipse(QPointF(122, 25), 11, 12),
-                      art::litBrush(QRectF(111, 13, 22, 24), head), 2.2);
-    p.setPen(art::inkPen(2.2));
+    art::FillOutlined(p, art::Ellipse(QPointF(122, 25), 11, 12),
+                      art::LitBrush(QRectF(111, 13, 22, 24), head), 2.2);
+    p.setPen(art::InkPen(2.2));
     p.drawLine(QPointF(129, 33), QPointF(139, 58));
-    bug::face(p, QPointF(125, 22), 5.5, head);
-    bug::antenna(p, QPointF(120, 14), QPointF(131, 1), 0.2, QColor());
-    bug::antenna(p, QPointF(116, 15), QPointF(121, 2), 0.15, QColor());
+    bug::Face(p, QPointF(125, 22), 5.5, head);
+    bug::Antenna(p, QPointF(120, 14), QPointF(131, 1), 0.2, QColor());
+    bug::Antenna(p, QPointF(116, 15), QPointF(121, 2), 0.15, QColor());
 }
 
 // A transparent canvas `height` high with a painter ready on it.
 struct BugCanvas {
-    explicit BugCanvas(int height) : image(art::transparentCanvas(bug::kWidth, height)), p(&image) {
-        art::prepare(p);
+    explicit BugCanvas(int height) : image(art::TransparentCanvas(bug::kWidth, height)), p(&image) {
+        art::Prepare(p);
     }
     QImage image;
     QPainter p;
@@ -259,43 +259,43 @@ struct BugCanvas {
 
 }  // namespace
 
-QImage drawBee(int frame) {
+QImage DrawBee(int frame) {
     BugCanvas canvas(92);
     QPainter& p = canvas.p;
-    beeWings(p, frame);
-    beeLegs(p);
-    beeBody(p);
-    beeSting(p);
-    beeHead(p);
-    art::shine(p, QPointF(42, 25), 14, 3.6, -6);
+    BeeWings(p, frame);
+    BeeLegs(p);
+    BeeBody(p);
+    BeeSting(p);
+    BeeHead(p);
+    art::Shine(p, QPointF(42, 25), 14, 3.6, -6);
     p.end();
     return canvas.image;
 }
 
-QImage drawFly(int frame) {
+QImage DrawFly(int frame) {
     BugCanvas canvas(75);
     QPainter& p = canvas.p;
-    glassWing(p, frame, kFlyFarWing, kFlyGlass);
-    flyLegs(p);
-    flyAbdomen(p);
-    flyChest(p);
-    glassWing(p, frame, kFlyNearWing, kFlyGlass);
-    flyHead(p);
-    art::shine(p, QPointF(38, 14), 12, 3, -6);
+    GlassWing(p, frame, kFlyFarWing, kFlyGlass);
+    FlyLegs(p);
+    FlyAbdomen(p);
+    FlyChest(p);
+    GlassWing(p, frame, kFlyNearWing, kFlyGlass);
+    FlyHead(p);
+    art::Shine(p, QPointF(38, 14), 12, 3, -6);
     p.end();
     return canvas.image;
 }
 
-QImage drawMosquito(int frame) {
+QImage DrawMosquito(int frame) {
     BugCanvas canvas(79);
     QPainter& p = canvas.p;
-    glassWing(p, frame, kMosquitoFarWing, kMosquitoGlass);
-    mosquitoLegs(p);
-    mosquitoAbdomen(p);
-    mosquitoChest(p);
-    glassWing(p, frame, kMosquitoNearWing, kMosquitoGlass);
-    mosquitoHead(p);
-    art::shine(p, QPointF(36, 16), 11, 2.4, -6);
+    GlassWing(p, frame, kMosquitoFarWing, kMosquitoGlass);
+    MosquitoLegs(p);
+    MosquitoAbdomen(p);
+    MosquitoChest(p);
+    GlassWing(p, frame, kMosquitoNearWing, kMosquitoGlass);
+    MosquitoHead(p);
+    art::Shine(p, QPointF(36, 16), 11, 2.4, -6);
     p.end();
     return canvas.image;
 }

@@ -9,20 +9,20 @@
 
 namespace art {
 
-QImage transparentCanvas(int width, int height) {
+QImage TransparentCanvas(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-QImage filledCanvas(int width, int height, const QColor& fill) {
+QImage FilledCanvas(int width, int height, const QColor& fill) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
 namespace {
-QRgb awayFromKey(QRgb colour, QRgb key) {
+QRgb AwayFromKey(QRgb colour, QRgb key) {
     if ((colour & 0xFFFFFFu) != (key & 0xFFFFFFu)) {
         return colour;
     }
@@ -30,7 +30,7 @@ QRgb awayFromKey(QRgb colour, QRgb key) {
 }
 }  // namespace
 
-QImage keyed(const QImage& drawing, QRgb key) {
+QImage Keyed(const QImage& drawing, QRgb key) {
     const QImage straight = drawing.convertToFormat(QImage::Format_ARGB32);
     QImage result(straight.size(), QImage::Format_RGB32);
     for (int y = 0; y < straight.height(); ++y) {
@@ -38,13 +38,13 @@ QImage keyed(const QImage& drawing, QRgb key) {
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < straight.width(); ++x) {
             const bool covered = qAlpha(in[x]) >= 128;
-            out[x] = covered ? awayFromKey(in[x] | 0xFF000000u, key) : (key | 0xFF000000u);
+            out[x] = covered ? AwayFromKey(in[x] | 0xFF000000u, key) : (key | 0xFF000000u);
         }
     }
     return result;
 }
 
-QImage flattened(const QImage& drawing) {
+QImage Flattened(const QImage& drawing) {
     QImage result(drawing.size(), QImage::Format_RGB32);
     result.fill(Qt::black);
     QPainter painter(&result);
@@ -52,51 +52,51 @@ QImage flattened(const QImage& drawing) {
     return result;
 }
 
-void prepare(QPainter& painter) {
+void Prepare(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QPen inkPen(qreal width) {
+QPen InkPen(qreal width) {
     QPen pen(kInk, width);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     return pen;
 }
 
-void fillOutlined(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal width) {
+void FillOutlined(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal width) {
     painter.save();
     painter.setBrush(brush);
-    painter.setPen(width > 0 ? inkPen(width) : QPen(Qt::NoPen));
+    painter.setPen(width > 0 ? InkPen(width) : QPen(Qt::NoPen));
     painter.drawPath(path);
     painter.restore();
 }
 
-QPainterPath ellipse(QPointF centre, qreal rx, qreal ry) {
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry) {
     QPainterPath path;
     path.addEllipse(centre, rx, ry);
     return path;
 }
 
-QPainterPath merged(QPainterPath shapes) {
+QPainterPath Merged(QPainterPath shapes) {
     shapes.setFillRule(Qt::WindingFill);
     return shapes.simplified();
 }
 
-QPainterPath capsule(const QRectF& bounds) {
+QPainterPath Capsule(const QRectF& bounds) {
     const qreal radius = std::min(bounds.width(), bounds.height()) / 2;
     QPainterPath path;
     path.addRoundedRect(bounds, radius, radius);
     return path;
 }
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
+QColor Mix(const QColor& a, const QColor& b, qreal t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-QBrush litBrush(const QRectF& bounds, const QColor& base) {
+QBrush LitBrush(const QRectF& bounds, const QColor& base) {
     const QPointF light(bounds.left() + bounds.width() * 0.35,
                         bounds.top() + bounds.height() * 0.3);
     QRadialGradient gradient(bounds.center(), std::max(bounds.width(), bounds.height()) * 0.62,
@@ -107,7 +107,7 @@ QBrush litBrush(const QRectF& bounds, const QColor& base) {
     return QBrush(gradient);
 }
 
-void shine(QPainter& painter, QPointF centre, qreal rx, qreal ry, qreal angleDegrees) {
+void Shine(QPainter& painter, QPointF centre, qreal rx, qreal ry, qreal angleDegrees) {
     painter.save();
     painter.translate(centre);
     painter.rotate(angleDegrees);
@@ -117,10 +117,10 @@ void shine(QPainter& painter, QPointF centre, qreal rx, qreal ry, qreal angleDeg
     painter.restore();
 }
 
-void eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal lid,
+void Eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal lid,
          const QColor& lidColour) {
     const qreal outline = std::max(1.0, radius * 0.22);
-    fillOutlined(painter, ellipse(centre, radius, radius), QColor(255, 253, 245), outline);
+    FillOutlined(painter, Ellipse(centre, radius, radius), QColor(255, 253, 245), outline);
     const qreal pupil = radius * 0.55;
     const QPointF look = centre + gaze * (radius - pupil) * 0.8;
     painter.save();
@@ -134,7 +134,7 @@ void eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal li
         return;
     }
     // The lid comes down from the top of the eyeball: a filled cap whose edge is an ink line.
-    QPainterPath ball = ellipse(centre, radius, radius);
+    QPainterPath ball = Ellipse(centre, radius, radius);
     QPainterPath cap;
     const qreal edge = centre.y() - radius + 2 * radius * std::min(lid, 1.0);
     cap.addRect(QRectF(centre.x() - radius - 1, centre.y() - radius - 1, 2 * radius + 2,
@@ -143,7 +143,7 @@ void eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal li
     painter.setPen(Qt::NoPen);
     painter.setBrush(lidColour);
     painter.drawPath(ball.intersected(cap));
-    painter.setPen(inkPen(outline));
+    painter.setPen(InkPen(outline));
     painter.setBrush(Qt::NoBrush);
     const qreal half =
         std::sqrt(std::max(0.0, radius * radius - (edge - centre.y()) * (edge - centre.y())));
@@ -152,18 +152,18 @@ void eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal li
     painter.restore();
 }
 
-void smile(QPainter& painter, QPointF left, QPointF right, qreal depth, qreal width) {
+void Smile(QPainter& painter, QPointF left, QPointF right, qreal depth, qreal width) {
     QPainterPath path(left);
     const QPointF middle = (left + right) / 2 + QPointF(0, depth * 2);
     path.quadTo(middle, right);
     painter.save();
-    painter.setPen(inkPen(width));
+    painter.setPen(InkPen(width));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.restore();
 }
 
-qreal Dice::uniform(qreal lo, qreal hi) {
+qreal Dice::Uniform(qreal lo, qreal hi) {
     m_state = m_state * 1664525u + 1013904223u;
     const qreal unit = static_cast<qreal>(m_state >> 8) / static_cast<qreal>(1u << 24);
     return lo + (hi - lo) * unit;

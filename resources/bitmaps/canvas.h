@@ -16,46 +16,46 @@ namespace art {
 inline const QColor kInk{48, 34, 26};
 
 // A fully transparent ARGB canvas; sprites are drawn on it with antialiasing and keyed later.
-QImage transparentCanvas(int width, int height);
+QImage TransparentCanvas(int width, int height);
 // An opaque canvas filled with `fill`.
-QImage filledCanvas(int width, int height, const QColor& fill);
+QImage FilledCanvas(int width, int height, const QColor& fill);
 
 // Turns an antialiased drawing into a keyed picture: pixels at least half covered keep their own
 // colour (made fully opaque, nudged one step away from `key` if they happen to equal it), the
 // rest become `key`. No fringe of the key colour mixes into the outline.
-QImage keyed(const QImage& drawing, QRgb key);
+QImage Keyed(const QImage& drawing, QRgb key);
 // Flattens a drawing over black, for pictures that are always drawn opaque.
-QImage flattened(const QImage& drawing);
+QImage Flattened(const QImage& drawing);
 
 // A painter with antialiasing on.
-void prepare(QPainter& painter);
-QPen inkPen(qreal width);
+void Prepare(QPainter& painter);
+QPen InkPen(qreal width);
 // Fills `path` with `brush` and outlines it in ink.
-void fillOutlined(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal width);
-QPainterPath ellipse(QPointF centre, qreal rx, qreal ry);
+void FillOutlined(QPainter& painter, const QPainterPath& path, const QBrush& brush, qreal width);
+QPainterPath Ellipse(QPointF centre, qreal rx, qreal ry);
 // The outline of everything `shapes` covers: overlapping parts are joined, never cut out.
-QPainterPath merged(QPainterPath shapes);
+QPainterPath Merged(QPainterPath shapes);
 // A sausage: a rectangle with fully rounded ends, for bodies that carry a label end to end.
-QPainterPath capsule(const QRectF& bounds);
+QPainterPath Capsule(const QRectF& bounds);
 // A rounded, lit look: lighter towards the upper left, `base` in the middle, darker at the rim.
-QBrush litBrush(const QRectF& bounds, const QColor& base);
+QBrush LitBrush(const QRectF& bounds, const QColor& base);
 // A soft highlight spot (opaque pale colour) for glossy shells and eyes.
-void shine(QPainter& painter, QPointF centre, qreal rx, qreal ry, qreal angleDegrees = -30);
+void Shine(QPainter& painter, QPointF centre, qreal rx, qreal ry, qreal angleDegrees = -30);
 // A round cartoon eye: white ball, dark pupil looking along `gaze` (-1..1 each way), a glint.
 // `lid` closes it from 0 (open) to 1 (shut), drawing the lid in `lidColour`.
-void eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal lid = 0,
+void Eye(QPainter& painter, QPointF centre, qreal radius, QPointF gaze, qreal lid = 0,
          const QColor& lidColour = QColor(90, 170, 70));
 // A friendly smile: an arc of ink from `left` to `right` sagging by `depth`.
-void smile(QPainter& painter, QPointF left, QPointF right, qreal depth, qreal width);
+void Smile(QPainter& painter, QPointF left, QPointF right, qreal depth, qreal width);
 
-QColor mix(const QColor& a, const QColor& b, qreal t);
+QColor Mix(const QColor& a, const QColor& b, qreal t);
 
 // A small deterministic random source, so every build draws the same pond.
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : m_state(seed) {}
     // Uniform in [lo, hi).
-    qreal uniform(qreal lo, qreal hi);
+    qreal Uniform(qreal lo, qreal hi);
 
 private:
     std::uint32_t m_state;

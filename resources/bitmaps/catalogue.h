@@ -22,4 +22,4 @@ struct PictureGroup {
     QImage (*draw)(int frame);
 };
 
-std::span<const PictureGroup> pictureGroups();
+std::span<const PictureGroup> PictureGroups();

@@ -13,16 +13,16 @@
 namespace {
 
 // The upper wing and its mirror image below the body line.
-void wingPair(QPainter& p, const QPainterPath& upper, qreal bodyY, qreal spread,
+void WingPair(QPainter& p, const QPainterPath& upper, qreal bodyY, qreal spread,
               const QBrush& brush) {
     QTransform mirror;
     mirror.translate(0, 2 * bodyY);
     mirror.scale(1, -1);
-    bug::flatWing(p, upper, bodyY, spread, brush);
-    bug::flatWing(p, mirror.map(upper), bodyY, spread, brush);
+    bug::FlatWing(p, upper, bodyY, spread, brush);
+    bug::FlatWing(p, mirror.map(upper), bodyY, spread, brush);
 }
 
-QBrush wingGlow(QPointF centre, qreal radius, std::initializer_list<QGradientStop> stops) {
+QBrush WingGlow(QPointF centre, qreal radius, std::initializer_list<QGradientStop> stops) {
     QRadialGradient gradient(centre, radius);
     for (const QGradientStop& stop : stops) {
         gradient.setColorAt(stop.first, stop.second);
@@ -31,7 +31,7 @@ QBrush wingGlow(QPointF centre, qreal radius, std::initializer_list<QGradientSto
 }
 
 // Dots on a folded wing: `at` is where the dot lies on the open upper wing.
-void wingDots(QPainter& p, std::initializer_list<QPointF> at, qreal bodyY, qreal spread,
+void WingDots(QPainter& p, std::initializer_list<QPointF> at, qreal bodyY, qreal spread,
               qreal radius, const QColor& colour) {
     p.save();
     p.setPen(Qt::NoPen);
@@ -46,22 +46,22 @@ void wingDots(QPainter& p, std::initializer_list<QPointF> at, qreal bodyY, qreal
 }
 
 // Two eyes side by side on a head seen from above, and a smile at its front.
-void topFace(QPainter& p, QPointF head, qreal radius) {
+void TopFace(QPainter& p, QPointF head, qreal radius) {
     for (qreal side : {-1.0, 1.0}) {
-        art::eye(p, head + QPointF(radius * 0.25, side * radius * 0.5), radius * 0.5,
+        art::Eye(p, head + QPointF(radius * 0.25, side * radius * 0.5), radius * 0.5,
                  QPointF(0.7, 0));
     }
     QPainterPath mouth(head + QPointF(radius * 0.8, -radius * 0.35));
     mouth.quadTo(head + QPointF(radius * 1.15, 0), head + QPointF(radius * 0.8, radius * 0.35));
     p.save();
-    p.setPen(art::inkPen(1.6));
+    p.setPen(art::InkPen(1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(mouth);
     p.restore();
 }
 
 // Soft rings round a plump body, drawn in a colour close to the body's own.
-void furRings(QPainter& p, const QPainterPath& body, const QColor& colour) {
+void FurRings(QPainter& p, const QPainterPath& body, const QColor& colour) {
     const QRectF bounds = body.boundingRect();
     p.save();
     p.setClipPath(body);
@@ -75,12 +75,12 @@ void furRings(QPainter& p, const QPainterPath& body, const QColor& colour) {
 
 }  // namespace
 
-QImage drawButterfly(int frame) {
+QImage DrawButterfly(int frame) {
     constexpr qreal kBodyY = 49;
-    QImage image = art::transparentCanvas(bug::kWidth, 98);
+    QImage image = art::TransparentCanvas(bug::kWidth, 98);
     QPainter p(&image);
-    art::prepare(p);
-    const qreal spread = bug::beatBetween(frame, 1.0, 0.55);
+    art::Prepare(p);
+    const qreal spread = bug::BeatBetween(frame, 1.0, 0.55);
 
     QPainterPath hind(QPointF(96, kBodyY));
     hind.cubicTo(74, 8, 30, -2, 12, 12);
@@ -90,37 +90,37 @@ QImage drawButterfly(int frame) {
     fore.cubicTo(84, 22, 90, 2, 112, 2);
     fore.cubicTo(136, 2, 138, 26, 122, 36);
     fore.cubicTo(114, 42, 106, 46, 100, kBodyY);
-    const QBrush colours = wingGlow(QPointF(82, kBodyY), 76,
+    const QBrush colours = WingGlow(QPointF(82, kBodyY), 76,
                                     {{0.0, QColor(255, 246, 190)},
                                      {0.42, QColor(255, 232, 140)},
                                      {0.62, QColor(252, 170, 70)},
                                      {0.9, QColor(232, 92, 84)}});
-    wingPair(p, hind, kBodyY, spread, colours);
-    wingPair(p, fore, kBodyY, spread, colours);
-    wingDots(p, {{22, 18}, {36, 10}, {116, 8}, {128, 20}}, kBodyY, spread, 3.2,
+    WingPair(p, hind, kBodyY, spread, colours);
+    WingPair(p, fore, kBodyY, spread, colours);
+    WingDots(p, {{22, 18}, {36, 10}, {116, 8}, {128, 20}}, kBodyY, spread, 3.2,
              QColor(255, 250, 230));
 
     // A plump body, so its outline runs above and below the label rather than through it.
     const QColor body(250, 222, 160);
-    const QPainterPath belly = art::capsule(QRectF(8, kBodyY - 14, 100, 30));
-    art::fillOutlined(p, belly, art::litBrush(belly.boundingRect(), body), 2.2);
-    furRings(p, belly, body.darker(112));
+    const QPainterPath belly = art::Capsule(QRectF(8, kBodyY - 14, 100, 30));
+    art::FillOutlined(p, belly, art::LitBrush(belly.boundingRect(), body), 2.2);
+    FurRings(p, belly, body.darker(112));
     // Short antennae pointing ahead, in the gap between the folded forewings.
-    bug::antenna(p, QPointF(122, kBodyY - 5), QPointF(135, kBodyY - 8), 0.2, QColor(240, 120, 90));
-    bug::antenna(p, QPointF(122, kBodyY + 5), QPointF(135, kBodyY + 8), -0.2, QColor(240, 120, 90));
-    art::fillOutlined(p, art::ellipse(QPointF(117, kBodyY), 10, 10),
-                      art::litBrush(QRectF(107, kBodyY - 10, 20, 20), body), 2.2);
-    topFace(p, QPointF(117, kBodyY), 10);
+    bug::Antenna(p, QPointF(122, kBodyY - 5), QPointF(135, kBodyY - 8), 0.2, QColor(240, 120, 90));
+    bug::Antenna(p, QPointF(122, kBodyY + 5), QPointF(135, kBodyY + 8), -0.2, QColor(240, 120, 90));
+    art::FillOutlined(p, art::Ellipse(QPointF(117, kBodyY), 10, 10),
+                      art::LitBrush(QRectF(107, kBodyY - 10, 20, 20), body), 2.2);
+    TopFace(p, QPointF(117, kBodyY), 10);
     return image;
 }
 
 namespace {
 
 // A feathery moth antenna: a curved stem with short combs along it.
-void featherAntenna(QPainter& p, QPointF base, QPointF tip) {
-    bug::antenna(p, base, tip, 0, QColor());
+void FeatherAntenna(QPainter& p, QPointF base, QPointF tip) {
+    bug::Antenna(p, base, tip, 0, QColor());
     p.save();
-    p.setPen(art::inkPen(1.2));
+    p.setPen(art::InkPen(1.2));
     for (int k = 2; k < 9; ++k) {
         const qreal t = k / 10.0;
         const QPointF at = base + (tip - base) * t;
@@ -132,12 +132,12 @@ void featherAntenna(QPainter& p, QPointF base, QPointF tip) {
 
 }  // namespace
 
-QImage drawMoth(int frame) {
+QImage DrawMoth(int frame) {
     constexpr qreal kBodyY = 40;
-    QImage image = art::transparentCanvas(bug::kWidth, 80);
+    QImage image = art::TransparentCanvas(bug::kWidth, 80);
     QPainter p(&image);
-    art::prepare(p);
-    const qreal spread = bug::beatBetween(frame, 1.0, 0.58);
+    art::Prepare(p);
+    const qreal spread = bug::BeatBetween(frame, 1.0, 0.58);
 
     QPainterPath hind(QPointF(84, kBodyY));
     hind.cubicTo(60, 18, 26, 8, 12, 18);
@@ -148,26 +148,26 @@ QImage drawMoth(int frame) {
     fore.cubicTo(48, 0, 36, 12, 44, 22);
     fore.cubicTo(56, 32, 76, 38, 90, kBodyY);
     fore.closeSubpath();
-    const QBrush colours = wingGlow(QPointF(74, kBodyY), 70,
+    const QBrush colours = WingGlow(QPointF(74, kBodyY), 70,
                                     {{0.0, QColor(250, 242, 222)},
                                      {0.45, QColor(236, 224, 230)},
                                      {0.75, QColor(204, 180, 214)},
                                      {1.0, QColor(160, 130, 180)}});
-    wingPair(p, hind, kBodyY, spread, colours);
-    wingPair(p, fore, kBodyY, spread, colours);
+    WingPair(p, hind, kBodyY, spread, colours);
+    WingPair(p, fore, kBodyY, spread, colours);
     // Eyespots near the wing tips, far from the body.
-    wingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 6, QColor(126, 90, 140));
-    wingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 3, QColor(250, 232, 170));
+    WingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 6, QColor(126, 90, 140));
+    WingDots(p, {{70, 10}, {24, 20}}, kBodyY, spread, 3, QColor(250, 232, 170));
 
     const QColor fur(246, 236, 212);
-    const QPainterPath belly = art::capsule(QRectF(12, kBodyY - 15, 98, 30));
-    art::fillOutlined(p, belly, art::litBrush(belly.boundingRect(), fur), 2.2);
-    furRings(p, belly, QColor(222, 204, 178));
-    featherAntenna(p, QPointF(118, kBodyY - 6), QPointF(138, kBodyY - 28));
-    featherAntenna(p, QPointF(118, kBodyY + 6), QPointF(138, kBodyY + 28));
-    art::fillOutlined(p, art::ellipse(QPointF(112, kBodyY), 12, 12),
-                      art::litBrush(QRectF(100, kBodyY - 12, 24, 24), fur), 2.2);
-    topFace(p, QPointF(114, kBodyY), 10);
+    const QPainterPath belly = art::Capsule(QRectF(12, kBodyY - 15, 98, 30));
+    art::FillOutlined(p, belly, art::LitBrush(belly.boundingRect(), fur), 2.2);
+    FurRings(p, belly, QColor(222, 204, 178));
+    FeatherAntenna(p, QPointF(118, kBodyY - 6), QPointF(138, kBodyY - 28));
+    FeatherAntenna(p, QPointF(118, kBodyY + 6), QPointF(138, kBodyY + 28));
+    art::FillOutlined(p, art::Ellipse(QPointF(112, kBodyY), 12, 12),
+                      art::LitBrush(QRectF(100, kBodyY - 12, 24, 24), fur), 2.2);
+    TopFace(p, QPointF(114, kBodyY), 10);
     return image;
 }
 
@@ -181,7 +181,7 @@ struct GlassWing {
     QPainterPath spot;
 };
 
-GlassWing dragonflyWing(QPointF root, QPointF tip, qreal breadth) {
+GlassWing DragonflyWing(QPointF root, QPointF tip, qreal breadth) {
     const QPointF along = tip - root;
     // The leading edge runs nearly straight to the tip; the trailing edge bellies out towards
     // the body, widest a third of the way out.
@@ -217,7 +217,7 @@ GlassWing dragonflyWing(QPointF root, QPointF tip, qreal breadth) {
 
 // A wing and its mirror image below the body line, folded to `spread`: glass over whatever is
 // behind it, veins, the tip spot, then the ink rim.
-void glassWingPair(QPainter& p, const GlassWing& wing, qreal bodyY, qreal spread,
+void GlassWingPair(QPainter& p, const GlassWing& wing, qreal bodyY, qreal spread,
                    const QBrush& glass) {
     for (const qreal side : {1.0, -1.0}) {
         QTransform fold;
@@ -235,39 +235,39 @@ void glassWingPair(QPainter& p, const GlassWing& wing, qreal bodyY, qreal spread
         p.setBrush(QColor(86, 58, 70));
         p.drawPath(fold.map(wing.spot));
         p.restore();
-        art::fillOutlined(p, fold.map(wing.shape), Qt::NoBrush, bug::kInkWidth * 0.8);
+        art::FillOutlined(p, fold.map(wing.shape), Qt::NoBrush, bug::kInkWidth * 0.8);
     }
 }
 
 }  // namespace
 
-QImage drawDragonfly(int frame) {
+QImage DrawDragonfly(int frame) {
     constexpr qreal kBodyY = 25;
-    QImage image = art::transparentCanvas(bug::kWidth, 50);
+    QImage image = art::TransparentCanvas(bug::kWidth, 50);
     QPainter p(&image);
-    art::prepare(p);
+    art::Prepare(p);
     // Fore and hind wings beat out of step, so one pair is always spread wide.
-    const qreal foreSpread = bug::beatBetween(frame, 1.0, 0.7);
-    const qreal hindSpread = bug::beatBetween(frame, 0.7, 1.0);
+    const qreal foreSpread = bug::BeatBetween(frame, 1.0, 0.7);
+    const qreal hindSpread = bug::BeatBetween(frame, 0.7, 1.0);
 
     QRadialGradient tint(QPointF(96, kBodyY), 92);
     tint.setColorAt(0.0, QColor(250, 226, 160, 190));
     tint.setColorAt(0.3, QColor(172, 216, 240, 170));
     tint.setColorAt(1.0, QColor(150, 198, 234, 165));
     const QBrush glass(tint);
-    glassWingPair(p, dragonflyWing(QPointF(90, kBodyY - 10), QPointF(1, 8), 16), kBodyY, hindSpread,
+    GlassWingPair(p, DragonflyWing(QPointF(90, kBodyY - 10), QPointF(1, 8), 16), kBodyY, hindSpread,
                   glass);
-    glassWingPair(p, dragonflyWing(QPointF(100, kBodyY - 11), QPointF(16, 4), 13), kBodyY,
+    GlassWingPair(p, DragonflyWing(QPointF(100, kBodyY - 11), QPointF(16, 4), 13), kBodyY,
                   foreSpread, glass);
 
     // A chubby body under the label, with a thin tail tip behind it.
     const QColor blue(120, 206, 222);
-    QPainterPath body = art::capsule(QRectF(12, kBodyY - 13, 97, 26));
-    body = body.united(art::capsule(QRectF(2, kBodyY - 4, 20, 8)));
-    art::fillOutlined(p, body, art::litBrush(body.boundingRect(), blue), 2.0);
-    furRings(p, body, QColor(100, 184, 204));
-    art::fillOutlined(p, art::ellipse(QPointF(112, kBodyY), 14, 15),
-                      art::litBrush(QRectF(98, kBodyY - 15, 28, 30), blue.lighter(110)), 2.2);
-    topFace(p, QPointF(114, kBodyY), 13);
+    QPainterPath body = art::Capsule(QRectF(12, kBodyY - 13, 97, 26));
+    body = body.united(art::Capsule(QRectF(2, kBodyY - 4, 20, 8)));
+    art::FillOutlined(p, body, art::LitBrush(body.boundingRect(), blue), 2.0);
+    FurRings(p, body, QColor(100, 184, 204));
+    art::FillOutlined(p, art::Ellipse(QPointF(112, kBodyY), 14, 15),
+                      art::LitBrush(QRectF(98, kBodyY - 15, 28, 30), blue.lighter(110)), 2.2);
+    TopFace(p, QPointF(114, kBodyY), 13);
     return image;
 }

@@ -14,27 +14,27 @@ struct Pose {
 
 constexpr Pose kPoses[6] = {{0, 0}, {0.35, 0}, {0.7, 0}, {1, 0}, {1, 0.55}, {1, 1}};
 
-void paintHaunches(QPainter& p) {
+void PaintHaunches(QPainter& p) {
     for (qreal side : {-1.0, 1.0}) {
         const QPointF centre(30 + side * 18, 48);
-        art::fillOutlined(p, art::ellipse(centre, 10, 10),
-                          art::litBrush(QRectF(centre.x() - 10, 38, 20, 20), frog::kSkin), 2);
+        art::FillOutlined(p, art::Ellipse(centre, 10, 10),
+                          art::LitBrush(QRectF(centre.x() - 10, 38, 20, 20), frog::kSkin), 2);
     }
 }
 
-QPainterPath bodyOutline(const Pose& pose) {
+QPainterPath BodyOutline(const Pose& pose) {
     const qreal swell = 1.5 * pose.breath;
-    QPainterPath body = art::ellipse(QPointF(30, 39), 20 + swell, 18 + swell * 0.4);
-    body = body.united(art::ellipse(QPointF(30, 25 - pose.breath * 0.6), 25, 14));
+    QPainterPath body = art::Ellipse(QPointF(30, 39), 20 + swell, 18 + swell * 0.4);
+    body = body.united(art::Ellipse(QPointF(30, 25 - pose.breath * 0.6), 25, 14));
     for (qreal side : {-1.0, 1.0}) {
-        body = body.united(art::ellipse(QPointF(30 + side * 13, 13 - pose.breath * 0.6), 10, 9.5));
+        body = body.united(art::Ellipse(QPointF(30 + side * 13, 13 - pose.breath * 0.6), 10, 9.5));
     }
     return body;
 }
 
-void paintBelly(QPainter& p) {
-    const QPainterPath band = art::ellipse(QPointF(30, 45), 17, 10.5);
-    art::fillOutlined(p, band, frog::kBelly, 0);
+void PaintBelly(QPainter& p) {
+    const QPainterPath band = art::Ellipse(QPointF(30, 45), 17, 10.5);
+    art::FillOutlined(p, band, frog::kBelly, 0);
     p.save();
     p.setPen(QPen(frog::kBelly.darker(130), 1.2));
     p.setBrush(Qt::NoBrush);
@@ -42,7 +42,7 @@ void paintBelly(QPainter& p) {
     p.restore();
 }
 
-void paintFeet(QPainter& p) {
+void PaintFeet(QPainter& p) {
     for (qreal side : {-1.0, 1.0}) {
         const QPointF heel(30 + side * 12, 57);
         QPainterPath foot;
@@ -50,14 +50,14 @@ void paintFeet(QPainter& p) {
             foot.addEllipse(heel + QPointF(toe * 3.6 + side * 1.5, 0.4), 2.6, 2.2);
         }
         foot.addEllipse(heel + QPointF(side * 1.5, -1.5), 4.5, 2.5);
-        art::fillOutlined(p, art::merged(foot), frog::kSkin.lighter(108), 1.4);
+        art::FillOutlined(p, art::Merged(foot), frog::kSkin.lighter(108), 1.4);
     }
 }
 
-void paintFace(QPainter& p, const Pose& pose) {
+void PaintFace(QPainter& p, const Pose& pose) {
     const qreal lift = pose.breath * 0.6;
     for (qreal side : {-1.0, 1.0}) {
-        art::eye(p, QPointF(30 + side * 13, 12.5 - lift), 7, QPointF(side * 0.15, 0.3), pose.lid,
+        art::Eye(p, QPointF(30 + side * 13, 12.5 - lift), 7, QPointF(side * 0.15, 0.3), pose.lid,
                  frog::kSkin);
         p.save();
         p.setPen(Qt::NoPen);
@@ -65,7 +65,7 @@ void paintFace(QPainter& p, const Pose& pose) {
         p.drawEllipse(QPointF(30 + side * 19, 28 - lift), 3.4, 2.0);
         p.restore();
     }
-    art::smile(p, QPointF(17, 27 - lift), QPointF(43, 27 - lift), 2.6, 1.8);
+    art::Smile(p, QPointF(17, 27 - lift), QPointF(43, 27 - lift), 2.6, 1.8);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(frog::kSkin.darker(150));
@@ -76,16 +76,16 @@ void paintFace(QPainter& p, const Pose& pose) {
 
 }  // namespace
 
-QImage drawFrog(int frame) {
+QImage DrawFrog(int frame) {
     const Pose& pose = kPoses[frame % 6];
-    QImage image = art::transparentCanvas(60, 60);
+    QImage image = art::TransparentCanvas(60, 60);
     QPainter p(&image);
-    art::prepare(p);
-    paintHaunches(p);
-    const QPainterPath body = bodyOutline(pose);
-    art::fillOutlined(p, body, art::litBrush(QRectF(5, 3, 50, 55), frog::kSkin), 2);
-    paintBelly(p);
-    paintFeet(p);
-    paintFace(p, pose);
+    art::Prepare(p);
+    PaintHaunches(p);
+    const QPainterPath body = BodyOutline(pose);
+    art::FillOutlined(p, body, art::LitBrush(QRectF(5, 3, 50, 55), frog::kSkin), 2);
+    PaintBelly(p);
+    PaintFeet(p);
+    PaintFace(p, pose);
     return image;
 }

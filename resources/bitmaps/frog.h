@@ -3,4 +3,4 @@
 #include <QImage>
 
 // A sitting frog facing the player, 60 x 60: frames 0-3 breathe, 4 and 5 blink.
-QImage drawFrog(int frame);
+QImage DrawFrog(int frame);

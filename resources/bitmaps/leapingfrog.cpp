@@ -27,21 +27,21 @@ constexpr Pose kPoses[9] = {
     {44, 16, 0.22, 1},    {12, 8, 0.12, 0.9},    {0, 0, 0, 0},
 };
 
-QPointF between(QPointF folded, QPointF stretched, qreal t) {
+QPointF Between(QPointF folded, QPointF stretched, qreal t) {
     return folded + (stretched - folded) * t;
 }
 
 // A limb segment as a rounded capsule from `a` to `b`.
-void limb(QPainter& p, QPointF a, QPointF b, qreal thickness) {
+void Limb(QPainter& p, QPointF a, QPointF b, qreal thickness) {
     QPainterPath bone(a);
     bone.lineTo(b);
-    QPen outline = art::inkPen(thickness + 4);
+    QPen outline = art::InkPen(thickness + 4);
     p.strokePath(bone, outline);
     QPen fill(frog::kSkin, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.strokePath(bone, fill);
 }
 
-void webbedFoot(QPainter& p, QPointF heel, qreal angle, qreal size) {
+void WebbedFoot(QPainter& p, QPointF heel, qreal angle, qreal size) {
     p.save();
     p.translate(heel);
     p.rotate(angle);
@@ -51,12 +51,12 @@ void webbedFoot(QPainter& p, QPointF heel, qreal angle, qreal size) {
     foot.quadTo(size * 0.8, size * 0.35, size, size * 0.55);
     foot.lineTo(0, 2);
     foot.closeSubpath();
-    art::fillOutlined(p, foot, frog::kSkin.lighter(108), 1.8);
+    art::FillOutlined(p, foot, frog::kSkin.lighter(108), 1.8);
     p.restore();
 }
 
 // A drumstick thigh: plump and round at the hip, tapering to the knee.
-void thigh(QPainter& p, QPointF hip, QPointF knee, qreal hipRadius, qreal kneeRadius) {
+void Thigh(QPainter& p, QPointF hip, QPointF knee, qreal hipRadius, qreal kneeRadius) {
     const QPointF along = knee - hip;
     const qreal length = std::hypot(along.x(), along.y());
     const QPointF across = QPointF(-along.y(), along.x()) / length;
@@ -64,10 +64,10 @@ void thigh(QPainter& p, QPointF hip, QPointF knee, qreal hipRadius, qreal kneeRa
     taper.addPolygon(QPolygonF({hip + across * hipRadius, knee + across * kneeRadius,
                                 knee - across * kneeRadius, hip - across * hipRadius}));
     taper.closeSubpath();
-    const QPainterPath outline = art::ellipse(hip, hipRadius, hipRadius)
-                                     .united(art::ellipse(knee, kneeRadius, kneeRadius))
+    const QPainterPath outline = art::Ellipse(hip, hipRadius, hipRadius)
+                                     .united(art::Ellipse(knee, kneeRadius, kneeRadius))
                                      .united(taper);
-    art::fillOutlined(p, outline, art::litBrush(outline.boundingRect(), frog::kSkin), 2.4);
+    art::FillOutlined(p, outline, art::LitBrush(outline.boundingRect(), frog::kSkin), 2.4);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(frog::kBelly);
@@ -78,33 +78,33 @@ void thigh(QPainter& p, QPointF hip, QPointF knee, qreal hipRadius, qreal kneeRa
 
 // The near hind leg, drawn over the body: folded tight beside it in a crouch, stretched out
 // behind in the push.
-void hindLeg(QPainter& p, const Pose& pose) {
+void HindLeg(QPainter& p, const Pose& pose) {
     const QPointF hip(-14, 6);
-    const QPointF knee = between(QPointF(12, 14), QPointF(-40, 18), pose.stretch);
-    const QPointF ankle = between(QPointF(-22, 19), QPointF(-64, 28), pose.stretch);
-    const QPointF toe = between(QPointF(4, 22), QPointF(-86, 36), pose.stretch);
+    const QPointF knee = Between(QPointF(12, 14), QPointF(-40, 18), pose.stretch);
+    const QPointF ankle = Between(QPointF(-22, 19), QPointF(-64, 28), pose.stretch);
+    const QPointF toe = Between(QPointF(4, 22), QPointF(-86, 36), pose.stretch);
     const QPointF along = toe - ankle;
-    webbedFoot(p, ankle, qRadiansToDegrees(std::atan2(along.y(), along.x())),
+    WebbedFoot(p, ankle, qRadiansToDegrees(std::atan2(along.y(), along.x())),
                10 + 4 * pose.stretch);
-    limb(p, knee, ankle, 7);
-    thigh(p, hip, knee, 15 - 3 * pose.stretch, 5.5);
+    Limb(p, knee, ankle, 7);
+    Thigh(p, hip, knee, 15 - 3 * pose.stretch, 5.5);
 }
 
-void frontLeg(QPainter& p, const Pose& pose) {
+void FrontLeg(QPainter& p, const Pose& pose) {
     const QPointF shoulder(16, 10);
-    const QPointF hand = between(QPointF(18, 24), QPointF(40, 20), pose.reach);
-    limb(p, shoulder, hand, 6);
-    webbedFoot(p, hand, pose.reach * -20, 7);
+    const QPointF hand = Between(QPointF(18, 24), QPointF(40, 20), pose.reach);
+    Limb(p, shoulder, hand, 6);
+    WebbedFoot(p, hand, pose.reach * -20, 7);
 }
 
-void bodyAndHead(QPainter& p, const Pose& pose) {
-    QPainterPath body = art::ellipse(QPointF(-2, 4), 30, 19);
-    body = body.united(art::ellipse(QPointF(24, -6), 19, 14));
-    body = body.united(art::ellipse(QPointF(24, -18), 10, 9));
-    art::fillOutlined(p, body, art::litBrush(QRectF(-32, -28, 76, 52), frog::kSkin), 2.6);
+void BodyAndHead(QPainter& p, const Pose& pose) {
+    QPainterPath body = art::Ellipse(QPointF(-2, 4), 30, 19);
+    body = body.united(art::Ellipse(QPointF(24, -6), 19, 14));
+    body = body.united(art::Ellipse(QPointF(24, -18), 10, 9));
+    art::FillOutlined(p, body, art::LitBrush(QRectF(-32, -28, 76, 52), frog::kSkin), 2.6);
     p.save();
     p.setClipPath(body);
-    art::fillOutlined(p, art::ellipse(QPointF(6, 20), 30, 10), frog::kThroat, 0);
+    art::FillOutlined(p, art::Ellipse(QPointF(6, 20), 30, 10), frog::kThroat, 0);
     p.restore();
     p.save();
     p.setPen(Qt::NoPen);
@@ -113,8 +113,8 @@ void bodyAndHead(QPainter& p, const Pose& pose) {
         p.drawEllipse(spot, 4, 3);
     }
     p.restore();
-    art::eye(p, QPointF(25, -19), 7.5, QPointF(0.7, pose.tilt / 30), 0, frog::kSkin);
-    art::smile(p, QPointF(28, -1), QPointF(42, -5), 1.6, 2);
+    art::Eye(p, QPointF(25, -19), 7.5, QPointF(0.7, pose.tilt / 30), 0, frog::kSkin);
+    art::Smile(p, QPointF(28, -1), QPointF(42, -5), 1.6, 2);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 130, 120));
@@ -122,7 +122,7 @@ void bodyAndHead(QPainter& p, const Pose& pose) {
     p.restore();
 }
 
-void shadow(QPainter& p, const Pose& pose) {
+void Shadow(QPainter& p, const Pose& pose) {
     const qreal size = 34 - pose.rise * 0.2;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(24, 44, 32));
@@ -131,16 +131,16 @@ void shadow(QPainter& p, const Pose& pose) {
 
 }  // namespace
 
-QImage drawLeapingFrog(int frame) {
+QImage DrawLeapingFrog(int frame) {
     const Pose& pose = kPoses[frame % 9];
-    QImage image = art::filledCanvas(kWidth, kHeight, Qt::black);
+    QImage image = art::FilledCanvas(kWidth, kHeight, Qt::black);
     QPainter p(&image);
-    art::prepare(p);
-    shadow(p, pose);
+    art::Prepare(p);
+    Shadow(p, pose);
     p.translate(70, kGround - 24 - pose.rise);
     p.rotate(pose.tilt);
-    bodyAndHead(p, pose);
-    hindLeg(p, pose);
-    frontLeg(p, pose);
+    BodyAndHead(p, pose);
+    HindLeg(p, pose);
+    FrontLeg(p, pose);
     return image;
 }

@@ -10,19 +10,19 @@
 
 namespace {
 
-QImage finished(const QImage& drawing, Finish finish) {
+QImage Finished(const QImage& drawing, Finish finish) {
     switch (finish) {
         case Finish::WhiteKey:
-            return art::keyed(drawing, qRgb(255, 255, 255));
+            return art::Keyed(drawing, qRgb(255, 255, 255));
         case Finish::BlackKey:
-            return art::keyed(drawing, qRgb(0, 0, 0));
+            return art::Keyed(drawing, qRgb(0, 0, 0));
         case Finish::Opaque:
             break;
     }
-    return art::flattened(drawing);
+    return art::Flattened(drawing);
 }
 
-bool writeGroup(const PictureGroup& group, const QDir& dir) {
+bool WriteGroup(const PictureGroup& group, const QDir& dir) {
     for (int frame = 0; frame < group.frames; ++frame) {
         const int id = group.firstId + frame;
         const QImage drawing = group.draw(frame);
@@ -32,7 +32,7 @@ bool writeGroup(const PictureGroup& group, const QDir& dir) {
             return false;
         }
         const QString path = dir.filePath(QString::number(id) + ".png");
-        if (!finished(drawing, group.finish).save(path, "PNG")) {
+        if (!Finished(drawing, group.finish).save(path, "PNG")) {
             std::fprintf(stderr, "make-bitmaps: cannot write %s\n", qPrintable(path));
             return false;
         }
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make-bitmaps: cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const PictureGroup& group : pictureGroups()) {
-        if (!writeGroup(group, dir)) {
+    for (const PictureGroup& group : PictureGroups()) {
+        if (!WriteGroup(group, dir)) {
             return 1;
         }
     }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSize = 128;
 
-QPainterPath burst(QPointF centre, qreal outer, qreal inner, int points) {
+QPainterPath Burst(QPointF centre, qreal outer, qreal inner, int points) {
     QPainterPath star;
     for (int k = 0; k <= 2 * points; ++k) {
         const qreal angle = M_PI * k / points - M_PI / 2;
@@ -24,17 +24,17 @@ QPainterPath burst(QPointF centre, qreal outer, qreal inner, int points) {
     return star;
 }
 
-QPainterPath cloud(QPointF centre) {
+QPainterPath Cloud(QPointF centre) {
     QPainterPath puff;
     puff.addEllipse(centre + QPointF(-28, 6), 24, 20);
     puff.addEllipse(centre + QPointF(0, -8), 30, 26);
     puff.addEllipse(centre + QPointF(30, 4), 26, 22);
     puff.addEllipse(centre + QPointF(2, 14), 40, 18);
-    return art::merged(puff);
+    return art::Merged(puff);
 }
 
 // Bold words outlined in ink, centred on `centre`.
-void words(QPainter& p, const QString& text, QPointF centre, const QColor& colour) {
+void Words(QPainter& p, const QString& text, QPointF centre, const QColor& colour) {
     QFont font("P052");
     font.setBold(true);
     font.setPixelSize(30);
@@ -43,7 +43,7 @@ void words(QPainter& p, const QString& text, QPointF centre, const QColor& colou
     const QRectF box = path.boundingRect();
     path.translate(centre - box.center());
     p.save();
-    QPen outline = art::inkPen(2.6);
+    QPen outline = art::InkPen(2.6);
     p.strokePath(path, outline);
     p.fillPath(path, colour);
     p.restore();
@@ -51,33 +51,33 @@ void words(QPainter& p, const QString& text, QPointF centre, const QColor& colou
 
 }  // namespace
 
-QImage drawRightMark(int) {
-    QImage image = art::transparentCanvas(kSize, kSize);
+QImage DrawRightMark(int) {
+    QImage image = art::TransparentCanvas(kSize, kSize);
     QPainter p(&image);
-    art::prepare(p);
+    art::Prepare(p);
     const QPointF centre(62, 52);
-    art::fillOutlined(p, burst(centre, 60, 44, 14), QColor(255, 222, 96), 2.6);
-    art::fillOutlined(p, burst(centre, 46, 38, 14), QColor(255, 244, 170), 0);
-    words(p, "+5 Pts", centre, QColor(226, 36, 36));
+    art::FillOutlined(p, Burst(centre, 60, 44, 14), QColor(255, 222, 96), 2.6);
+    art::FillOutlined(p, Burst(centre, 46, 38, 14), QColor(255, 244, 170), 0);
+    Words(p, "+5 Pts", centre, QColor(226, 36, 36));
     return image;
 }
 
-QImage drawWrongMark(int) {
-    QImage image = art::transparentCanvas(kSize, kSize);
+QImage DrawWrongMark(int) {
+    QImage image = art::TransparentCanvas(kSize, kSize);
     QPainter p(&image);
-    art::prepare(p);
+    art::Prepare(p);
     const QPointF centre(64, 50);
-    art::fillOutlined(p, art::ellipse(QPointF(10, 9), 5, 5), QColor(218, 232, 250), 2);
-    art::fillOutlined(p, art::ellipse(QPointF(21, 20), 7, 7), QColor(218, 232, 250), 2);
-    art::fillOutlined(p, cloud(centre), QColor(218, 232, 250), 2.6);
+    art::FillOutlined(p, art::Ellipse(QPointF(10, 9), 5, 5), QColor(218, 232, 250), 2);
+    art::FillOutlined(p, art::Ellipse(QPointF(21, 20), 7, 7), QColor(218, 232, 250), 2);
+    art::FillOutlined(p, Cloud(centre), QColor(218, 232, 250), 2.6);
     // A few raindrops under the cloud.
     for (int k = 0; k < 4; ++k) {
         const QPointF drop(34 + k * 20, 92 + (k % 2) * 10);
         QPainterPath tear(drop + QPointF(0, -7));
         tear.quadTo(drop + QPointF(5, 2), drop + QPointF(0, 4));
         tear.quadTo(drop + QPointF(-5, 2), drop + QPointF(0, -7));
-        art::fillOutlined(p, tear, QColor(120, 170, 240), 1.6);
+        art::FillOutlined(p, tear, QColor(120, 170, 240), 1.6);
     }
-    words(p, "-3 Pts", centre + QPointF(2, 4), QColor(40, 84, 220));
+    Words(p, "-3 Pts", centre + QPointF(2, 4), QColor(40, 84, 220));
     return image;
 }

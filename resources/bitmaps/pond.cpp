@@ -16,7 +16,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr qreal kShore = 112;  // where the far bank meets the water
 
-void paintSky(QPainter& p) {
+void PaintSky(QPainter& p) {
     QLinearGradient sky(0, 0, 0, kShore);
     sky.setColorAt(0.0, QColor(122, 190, 232));
     sky.setColorAt(0.7, QColor(196, 226, 236));
@@ -30,7 +30,7 @@ void paintSky(QPainter& p) {
     p.fillRect(QRectF(0, 0, 260, kShore), sun);
 }
 
-void paintCloud(QPainter& p, QPointF at, qreal size) {
+void PaintCloud(QPainter& p, QPointF at, qreal size) {
     QPainterPath cloud;
     cloud.addEllipse(at, size * 1.1, size * 0.55);
     cloud.addEllipse(at + QPointF(-size * 0.7, size * 0.12), size * 0.6, size * 0.4);
@@ -38,26 +38,26 @@ void paintCloud(QPainter& p, QPointF at, qreal size) {
     cloud.addEllipse(at + QPointF(size * 0.1, -size * 0.35), size * 0.6, size * 0.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 246, 252));
-    p.drawPath(art::merged(cloud));
+    p.drawPath(art::Merged(cloud));
     p.setBrush(QColor(255, 255, 250));
-    p.drawPath(art::merged(cloud).translated(-2, -3));
+    p.drawPath(art::Merged(cloud).translated(-2, -3));
 }
 
 // Rounded bushes and trees along the far bank, darker at the back.
-void paintFarBank(QPainter& p) {
+void PaintFarBank(QPainter& p) {
     art::Dice dice(11);
     const QColor rows[] = {QColor(104, 150, 96), QColor(78, 138, 70), QColor(62, 118, 58)};
     for (int row = 0; row < 3; ++row) {
         QPainterPath bushes;
-        for (qreal x = -20 + row * 17; x < kWidth + 40; x += dice.uniform(38, 62)) {
-            const qreal r = dice.uniform(20, 34) - row * 3;
-            bushes.addEllipse(QPointF(x, kShore - 18 + row * 6 - dice.uniform(0, 18) + r * 0.4),
+        for (qreal x = -20 + row * 17; x < kWidth + 40; x += dice.Uniform(38, 62)) {
+            const qreal r = dice.Uniform(20, 34) - row * 3;
+            bushes.addEllipse(QPointF(x, kShore - 18 + row * 6 - dice.Uniform(0, 18) + r * 0.4),
                               r * 1.2, r);
         }
         bushes.addRect(QRectF(-10, kShore - 20 + row * 6, kWidth + 20, 40));
         p.setPen(QPen(rows[row].darker(130), 1.5));
-        p.setBrush(art::mix(rows[row], QColor(255, 230, 170), 0.12 * (2 - row)));
-        p.drawPath(art::merged(bushes));
+        p.setBrush(art::Mix(rows[row], QColor(255, 230, 170), 0.12 * (2 - row)));
+        p.drawPath(art::Merged(bushes));
     }
     QLinearGradient grass(0, kShore - 8, 0, kShore + 2);
     grass.setColorAt(0.0, QColor(120, 170, 70));
@@ -66,7 +66,7 @@ void paintFarBank(QPainter& p) {
     p.fillRect(QRectF(0, kShore - 8, kWidth, 10), grass);
 }
 
-void paintWater(QPainter& p) {
+void PaintWater(QPainter& p) {
     QLinearGradient water(0, kShore, 0, kHeight);
     water.setColorAt(0.0, QColor(118, 186, 184));
     water.setColorAt(0.14, QColor(74, 154, 158));
@@ -91,7 +91,7 @@ void paintWater(QPainter& p) {
 }
 
 // Soft beams of sunlight slanting into the water, fading before the frogs' row.
-void paintLightShafts(QPainter& p) {
+void PaintLightShafts(QPainter& p) {
     const qreal starts[] = {40, 130, 250, 380};
     const qreal widths[] = {46, 30, 56, 34};
     for (int i = 0; i < 4; ++i) {
@@ -110,21 +110,21 @@ void paintLightShafts(QPainter& p) {
 }
 
 // Short bright ripple lines, thick near the bank and fading with depth; none in the calm rows.
-void paintRipples(QPainter& p) {
+void PaintRipples(QPainter& p) {
     art::Dice dice(23);
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 70; ++i) {
-        const qreal y = kShore + 30 + std::pow(dice.uniform(0, 1), 1.6) * 250;
-        const qreal x = dice.uniform(0, kWidth);
+        const qreal y = kShore + 30 + std::pow(dice.Uniform(0, 1), 1.6) * 250;
+        const qreal x = dice.Uniform(0, kWidth);
         const qreal depth = (y - kShore) / 280;
         const int alpha = static_cast<int>(150 * (1 - depth));
         p.setPen(QPen(QColor(225, 250, 245, std::max(alpha, 20)), 1.6 - depth));
-        const qreal half = dice.uniform(8, 22) * (1 - depth * 0.5);
+        const qreal half = dice.Uniform(8, 22) * (1 - depth * 0.5);
         p.drawArc(QRectF(x - half, y - 2, 2 * half, 5), 20 * 16, 140 * 16);
     }
 }
 
-void paintSparkle(QPainter& p, QPointF at, qreal size) {
+void PaintSparkle(QPainter& p, QPointF at, qreal size) {
     QPainterPath star;
     star.moveTo(at + QPointF(0, -size));
     star.quadTo(at, at + QPointF(size, 0));
@@ -137,7 +137,7 @@ void paintSparkle(QPainter& p, QPointF at, qreal size) {
 }
 
 // A lily pad in perspective: a disc with a notch, veins and a lit edge.
-void paintLilyPad(QPainter& p, QPointF centre, qreal radius, qreal notchAngle) {
+void PaintLilyPad(QPainter& p, QPointF centre, qreal radius, qreal notchAngle) {
     const qreal squash = 0.42;
     QPainterPath pad;
     pad.moveTo(centre);
@@ -150,8 +150,8 @@ void paintLilyPad(QPainter& p, QPointF centre, qreal radius, qreal notchAngle) {
     flatten.translate(-centre.x(), -centre.y());
     const QPainterPath lying = flatten.map(pad);
 
-    art::fillOutlined(p, lying.translated(0, 3), QColor(20, 60, 60, 120), 0);
-    art::fillOutlined(p, lying, art::litBrush(lying.boundingRect(), QColor(92, 168, 72)), 2);
+    art::FillOutlined(p, lying.translated(0, 3), QColor(20, 60, 60, 120), 0);
+    art::FillOutlined(p, lying, art::LitBrush(lying.boundingRect(), QColor(92, 168, 72)), 2);
     p.setPen(QPen(QColor(150, 210, 110), 1.2));
     for (int k = 0; k < 7; ++k) {
         const qreal a = qDegreesToRadians(notchAngle + 40 + k * 40);
@@ -160,7 +160,7 @@ void paintLilyPad(QPainter& p, QPointF centre, qreal radius, qreal notchAngle) {
     }
 }
 
-void paintLily(QPainter& p, QPointF centre, qreal size) {
+void PaintLily(QPainter& p, QPointF centre, qreal size) {
     const QColor petal(250, 178, 200);
     for (int layer = 0; layer < 2; ++layer) {
         const int petals = layer == 0 ? 7 : 5;
@@ -175,15 +175,15 @@ void paintLily(QPainter& p, QPointF centre, qreal size) {
             leaf.moveTo(0, 0);
             leaf.quadTo(length * 0.5, -length * 0.32, length, 0);
             leaf.quadTo(length * 0.5, length * 0.32, 0, 0);
-            art::fillOutlined(p, leaf, layer == 0 ? petal : petal.lighter(112), 1.4);
+            art::FillOutlined(p, leaf, layer == 0 ? petal : petal.lighter(112), 1.4);
             p.restore();
         }
     }
-    art::fillOutlined(p, art::ellipse(centre + QPointF(0, -2), size * 0.18, size * 0.13),
+    art::FillOutlined(p, art::Ellipse(centre + QPointF(0, -2), size * 0.18, size * 0.13),
                       QColor(255, 210, 70), 1.2);
 }
 
-void paintLilyPads(QPainter& p) {
+void PaintLilyPads(QPainter& p) {
     struct Pad {
         qreal x, y, r, notch;
         bool flower;
@@ -195,38 +195,38 @@ void paintLilyPads(QPainter& p) {
         {180, 276, 22, 340, false},
     };
     for (const Pad& pad : pads) {
-        paintLilyPad(p, QPointF(pad.x, pad.y), pad.r, pad.notch);
+        PaintLilyPad(p, QPointF(pad.x, pad.y), pad.r, pad.notch);
         if (pad.flower) {
-            paintLily(p, QPointF(pad.x - pad.r * 0.2, pad.y - 2), pad.r * 0.55);
+            PaintLily(p, QPointF(pad.x - pad.r * 0.2, pad.y - 2), pad.r * 0.55);
         }
     }
 }
 
 // A clump of reeds rising from the water at `base`, leaning away from the picture's edge.
-void paintReeds(QPainter& p, QPointF base, qreal lean, std::uint32_t seed) {
+void PaintReeds(QPainter& p, QPointF base, qreal lean, std::uint32_t seed) {
     art::Dice dice(seed);
     const QColor greens[] = {QColor(60, 120, 52), QColor(84, 146, 60), QColor(104, 160, 66)};
     for (int k = 0; k < 9; ++k) {
-        const qreal x = base.x() + dice.uniform(-30, 30);
-        const qreal height = dice.uniform(170, 290);
-        const qreal bend = lean * dice.uniform(10, 46);
-        const QPointF foot(x, base.y() + dice.uniform(-10, 14));
+        const qreal x = base.x() + dice.Uniform(-30, 30);
+        const qreal height = dice.Uniform(170, 290);
+        const qreal bend = lean * dice.Uniform(10, 46);
+        const QPointF foot(x, base.y() + dice.Uniform(-10, 14));
         const QPointF tip = foot + QPointF(bend, -height);
         QPainterPath blade;
         blade.moveTo(foot + QPointF(-4, 0));
         blade.quadTo(foot + QPointF(-3, -height * 0.6), tip);
         blade.quadTo(foot + QPointF(4 + bend * 0.3, -height * 0.55), foot + QPointF(5, 0));
         blade.closeSubpath();
-        art::fillOutlined(p, blade, greens[k % 3], 1.6);
+        art::FillOutlined(p, blade, greens[k % 3], 1.6);
         if (k % 3 == 1) {
             // A cattail on its own stem.
             const QPointF head = foot + QPointF(bend * 0.45, -height * 0.8);
-            p.setPen(art::inkPen(2.6));
+            p.setPen(art::InkPen(2.6));
             p.drawLine(foot, head + QPointF(0, -22));
             p.save();
             p.translate(head);
             p.rotate(bend * 0.12);
-            art::fillOutlined(p, QPainterPath([] {
+            art::FillOutlined(p, QPainterPath([] {
                                   QPainterPath tail;
                                   tail.addRoundedRect(QRectF(-5, -14, 10, 30), 5, 5);
                                   return tail;
@@ -237,7 +237,7 @@ void paintReeds(QPainter& p, QPointF base, qreal lean, std::uint32_t seed) {
     }
 }
 
-void paintCalmDepths(QPainter& p) {
+void PaintCalmDepths(QPainter& p) {
     // Barely visible long swells, so the bottom rows are water and not a flat fill.
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 6; ++k) {
@@ -254,23 +254,23 @@ void paintCalmDepths(QPainter& p) {
 
 }  // namespace
 
-QImage drawPond(int) {
-    QImage image = art::filledCanvas(kWidth, kHeight, QColor(14, 52, 72));
+QImage DrawPond(int) {
+    QImage image = art::FilledCanvas(kWidth, kHeight, QColor(14, 52, 72));
     QPainter p(&image);
-    art::prepare(p);
-    paintSky(p);
-    paintCloud(p, QPointF(300, 34), 30);
-    paintCloud(p, QPointF(505, 22), 22);
-    paintFarBank(p);
-    paintWater(p);
-    paintLightShafts(p);
-    paintRipples(p);
-    paintLilyPads(p);
-    paintSparkle(p, QPointF(120, 132), 5);
-    paintSparkle(p, QPointF(372, 140), 4);
-    paintSparkle(p, QPointF(540, 128), 5);
-    paintReeds(p, QPointF(22, 336), 1, 7);
-    paintReeds(p, QPointF(620, 330), -1, 13);
-    paintCalmDepths(p);
+    art::Prepare(p);
+    PaintSky(p);
+    PaintCloud(p, QPointF(300, 34), 30);
+    PaintCloud(p, QPointF(505, 22), 22);
+    PaintFarBank(p);
+    PaintWater(p);
+    PaintLightShafts(p);
+    PaintRipples(p);
+    PaintLilyPads(p);
+    PaintSparkle(p, QPointF(120, 132), 5);
+    PaintSparkle(p, QPointF(372, 140), 4);
+    PaintSparkle(p, QPointF(540, 128), 5);
+    PaintReeds(p, QPointF(22, 336), 1, 7);
+    PaintReeds(p, QPointF(620, 330), -1, 13);
+    PaintCalmDepths(p);
     return image;
 }

@@ -16,7 +16,7 @@ const QColor kFin(178, 160, 116);
 
 // A tapering tail from `root` back to the left over `length`, bent by a wave of `phase`
 // (radians) whose swing grows towards the tip.
-QPainterPath wrigglingTail(QPointF root, qreal length, qreal thickness, qreal phase, qreal swing) {
+QPainterPath WrigglingTail(QPointF root, qreal length, qreal thickness, qreal phase, qreal swing) {
     constexpr int kSteps = 16;
     QPolygonF upper;
     QPolygonF lower;
@@ -35,14 +35,14 @@ QPainterPath wrigglingTail(QPointF root, qreal length, qreal thickness, qreal ph
 
 }  // namespace
 
-QImage drawTadpole(int frame) {
-    QImage image = art::transparentCanvas(30, 12);
+QImage DrawTadpole(int frame) {
+    QImage image = art::TransparentCanvas(30, 12);
     QPainter p(&image);
-    art::prepare(p);
+    art::Prepare(p);
     const qreal phase = -M_PI / 2 + M_PI * frame / 4;
-    art::fillOutlined(p, wrigglingTail(QPointF(17, 6), 16, 6, phase, 3.2), kFin, 1.0);
-    art::fillOutlined(p, art::ellipse(QPointF(21.5, 6), 7.5, 5),
-                      art::litBrush(QRectF(14, 1, 15, 10), kBody), 1.2);
+    art::FillOutlined(p, WrigglingTail(QPointF(17, 6), 16, 6, phase, 3.2), kFin, 1.0);
+    art::FillOutlined(p, art::Ellipse(QPointF(21.5, 6), 7.5, 5),
+                      art::LitBrush(QRectF(14, 1, 15, 10), kBody), 1.2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 250, 230));
     p.drawEllipse(QPointF(25, 4.5), 1.7, 1.7);
@@ -54,7 +54,7 @@ QImage drawTadpole(int frame) {
 namespace {
 
 // Bubbles that rise from the tadpole's mouth and drift; `t` (0..1) is the time in the loop.
-void bubbles(QPainter& p, qreal t) {
+void Bubbles(QPainter& p, qreal t) {
     for (int k = 0; k < 3; ++k) {
         const qreal age = std::fmod(t + k / 3.0, 1.0);
         const QPointF at(100 + 3 * std::sin(age * 6 + k), 28 - age * 26);
@@ -70,31 +70,31 @@ void bubbles(QPainter& p, qreal t) {
 
 }  // namespace
 
-QImage drawIntroTadpole(int frame) {
-    QImage image = art::filledCanvas(109, 60, Qt::black);
+QImage DrawIntroTadpole(int frame) {
+    QImage image = art::FilledCanvas(109, 60, Qt::black);
     QPainter p(&image);
-    art::prepare(p);
+    art::Prepare(p);
     const qreal t = frame / 20.0;
     const qreal phase = 2 * M_PI * 2 * t;
     const qreal bob = 2.0 * std::sin(2 * M_PI * t);
     const QPointF head(70, 32 + bob);
 
-    bubbles(p, t);
-    art::fillOutlined(p, wrigglingTail(head + QPointF(-14, 0), 60, 22, phase, 9), kFin, 2.2);
-    art::fillOutlined(p, wrigglingTail(head + QPointF(-14, 0), 58, 6, phase, 9), kBody.lighter(110),
+    Bubbles(p, t);
+    art::FillOutlined(p, WrigglingTail(head + QPointF(-14, 0), 60, 22, phase, 9), kFin, 2.2);
+    art::FillOutlined(p, WrigglingTail(head + QPointF(-14, 0), 58, 6, phase, 9), kBody.lighter(110),
                       0);
     QLinearGradient shade(0, head.y() - 18, 0, head.y() + 18);
     shade.setColorAt(0.0, kBody.lighter(125));
     shade.setColorAt(0.55, kBody);
     shade.setColorAt(1.0, kBody.darker(125));
-    const QPainterPath body = art::ellipse(head, 24, 17);
-    art::fillOutlined(p, body, shade, 2.4);
+    const QPainterPath body = art::Ellipse(head, 24, 17);
+    art::FillOutlined(p, body, shade, 2.4);
     p.save();
     p.setClipPath(body);
-    art::fillOutlined(p, art::ellipse(head + QPointF(2, 14), 18, 8), kBelly, 0);
+    art::FillOutlined(p, art::Ellipse(head + QPointF(2, 14), 18, 8), kBelly, 0);
     p.restore();
-    art::eye(p, head + QPointF(9, -6), 7.5, QPointF(0.6, 0), 0, kBody);
-    art::smile(p, head + QPointF(12, 5), head + QPointF(21, 3), 1.5, 1.8);
+    art::Eye(p, head + QPointF(9, -6), 7.5, QPointF(0.6, 0), 0, kBody);
+    art::Smile(p, head + QPointF(12, 5), head + QPointF(21, 3), 1.5, 1.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 150, 130));
     p.drawEllipse(head + QPointF(4, 5), 3.2, 2);

@@ -3,6 +3,6 @@
 #include <QImage>
 
 // A pond tadpole, 30 x 12, head to the right; its five frames wriggle the tail.
-QImage drawTadpole(int frame);
+QImage DrawTadpole(int frame);
 // The big tadpole of the level screens, 109 x 60 on black; twenty frames of swimming.
-QImage drawIntroTadpole(int frame);
+QImage DrawIntroTadpole(int frame);

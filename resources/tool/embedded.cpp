@@ -9,7 +9,7 @@
 
 namespace embedded {
 
-QList<int> ids(const QString& folder) {
+QList<int> Ids(const QString& folder) {
     QList<int> found;
     for (const QFileInfo& file : QDir(":/" + folder).entryInfoList(QDir::Files)) {
         bool isNumber = false;
@@ -22,12 +22,12 @@ QList<int> ids(const QString& folder) {
     return found;
 }
 
-QString path(const QString& folder, int id, const QString& extension) {
+QString Path(const QString& folder, int id, const QString& extension) {
     return QString(":/%1/%2.%3").arg(folder).arg(id).arg(extension);
 }
 
 namespace {
-bool copyOne(const QString& from, const QString& to) {
+bool CopyOne(const QString& from, const QString& to) {
     QFile source(from);
     QFile target(to);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -44,15 +44,15 @@ bool copyOne(const QString& from, const QString& to) {
 }
 }  // namespace
 
-bool exportAll(const QString& folder, const QString& extension, const QString& target) {
+bool ExportAll(const QString& folder, const QString& extension, const QString& target) {
     const QDir dir(target);
     if (!QDir().mkpath(dir.path())) {
         std::fprintf(stderr, "munchy-resources: cannot create %s\n", qPrintable(target));
         return false;
     }
-    for (int id : ids(folder)) {
+    for (int id : Ids(folder)) {
         const QString name = QString("%1.%2").arg(id).arg(extension);
-        if (!copyOne(path(folder, id, extension), dir.filePath(name))) {
+        if (!CopyOne(Path(folder, id, extension), dir.filePath(name))) {
             return false;
         }
     }

@@ -7,10 +7,10 @@
 namespace embedded {
 
 // Ids of the files in `folder`, ascending; each file is named <id>.<extension>.
-QList<int> ids(const QString& folder);
-QString path(const QString& folder, int id, const QString& extension);
+QList<int> Ids(const QString& folder);
+QString Path(const QString& folder, int id, const QString& extension);
 // Copies every file of `folder` byte for byte into `target` (created when missing). Reports
 // the first failure on standard error and returns false; files written before it stay.
-bool exportAll(const QString& folder, const QString& extension, const QString& target);
+bool ExportAll(const QString& folder, const QString& extension, const QString& target);
 
 }  // namespace embedded

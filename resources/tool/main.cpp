@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-int usage() {
+int Usage() {
     std::fprintf(stderr,
                  "usage: munchy-resources sheet FILE.png   (all pictures on one contact sheet)\n"
                  "       munchy-resources bitmaps DIR      (each picture as DIR/<id>.png)\n"
@@ -25,23 +25,23 @@ int usage() {
     return kUsageError;
 }
 
-int writeSheet(const QString& file) {
-    if (!contactSheet().save(file, "PNG")) {
+int WriteSheet(const QString& file) {
+    if (!ContactSheet().save(file, "PNG")) {
         std::fprintf(stderr, "munchy-resources: cannot write %s\n", qPrintable(file));
         return 1;
     }
     return 0;
 }
 
-int play(const QString& id, const QString& rate) {
+int Play(const QString& id, const QString& rate) {
     bool idOk = false;
     bool rateOk = false;
     const int soundId = id.toInt(&idOk);
     const int deviceRate = rate.toInt(&rateOk);
     if (!idOk || !rateOk || deviceRate < 8000 || deviceRate > 192000) {
-        return usage();
+        return Usage();
     }
-    return playSound(soundId, deviceRate) ? 0 : 1;
+    return PlaySound(soundId, deviceRate) ? 0 : 1;
 }
 
 }  // namespace
@@ -49,24 +49,24 @@ int play(const QString& id, const QString& rate) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == "play") {
-        return play(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return Play(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
     if (argc != 3) {
-        return usage();
+        return Usage();
     }
     const QString command = QString::fromLocal8Bit(argv[1]);
     const QString target = QString::fromLocal8Bit(argv[2]);
     if (command == "play") {
-        return play(target, "44100");
+        return Play(target, "44100");
     }
     if (command == "sheet") {
-        return writeSheet(target);
+        return WriteSheet(target);
     }
     if (command == "bitmaps") {
-        return embedded::exportAll("bitmaps", "png", target) ? 0 : 1;
+        return embedded::ExportAll("bitmaps", "png", target) ? 0 : 1;
     }
     if (command == "sounds") {
-        return embedded::exportAll("wave", "wav", target) ? 0 : 1;
+        return embedded::ExportAll("wave", "wav", target) ? 0 : 1;
     }
-    return usage();
+    return Usage();
 }

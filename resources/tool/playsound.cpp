@@ -16,8 +16,8 @@ constexpr std::chrono::milliseconds kPoll(5);
 constexpr std::chrono::milliseconds kDrain(250);
 }  // namespace
 
-bool playSound(int id, int rate) {
-    QFile file(embedded::path("wave", id, "wav"));
+bool PlaySound(int id, int rate) {
+    QFile file(embedded::Path("wave", id, "wav"));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "munchy-resources: no sound %d\n", id);
         return false;
