@@ -45,6 +45,8 @@ BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // text is drawn through Qt's fonts
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

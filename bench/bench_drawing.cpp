@@ -57,6 +57,8 @@ BENCHMARK(BM_BugLabel);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -43,6 +43,8 @@ bool WriteGroup(const PictureGroup& group, const QDir& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make-bitmaps DIR\n");

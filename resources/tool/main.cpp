@@ -47,6 +47,8 @@ int Play(const QString& id, const QString& rate) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == "play") {
         return Play(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));

@@ -1,15 +1,19 @@
-# Runs munchy-resources (TOOL) with each case's arguments and checks its exit and messages.
-# WORK is a scratch folder for the calls that write.
+# Runs munchy-resources (TOOL) and render-board (RENDER_BOARD) with each case's arguments and
+# checks their exits and messages. WORK is a scratch folder for the calls that write.
 file(REMOVE_RECURSE ${WORK})
 
-function(expect_failure message)
-  execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code ERROR_VARIABLE err)
+function(expect_failure_of tool message)
+  execute_process(COMMAND ${tool} ${ARGN} RESULT_VARIABLE code ERROR_VARIABLE err)
   if(code EQUAL 0)
-    message(FATAL_ERROR "munchy-resources ${ARGN}: exit 0, expected a failure")
+    message(FATAL_ERROR "${tool} ${ARGN}: exit 0, expected a failure")
   endif()
   if(NOT err MATCHES "${message}")
-    message(FATAL_ERROR "munchy-resources ${ARGN}: no '${message}' in: ${err}")
+    message(FATAL_ERROR "${tool} ${ARGN}: no '${message}' in: ${err}")
   endif()
+endfunction()
+
+function(expect_failure message)
+  expect_failure_of(${TOOL} "${message}" ${ARGN})
 endfunction()
 
 expect_failure("usage:")
@@ -29,4 +33,13 @@ endif()
 execute_process(COMMAND ${TOOL} sheet ${WORK}/sheet.png RESULT_VARIABLE code)
 if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/sheet.png)
   message(FATAL_ERROR "munchy-resources sheet: exit ${code}, no sheet")
+endif()
+
+expect_failure_of(${RENDER_BOARD} "usage:")
+expect_failure_of(${RENDER_BOARD} "usage:" ${WORK}/board.png 0)
+expect_failure_of(${RENDER_BOARD} "usage:" ${WORK}/board.png 1 2 0 1 hard extra)
+expect_failure_of(${RENDER_BOARD} "cannot" /proc/munchy-board.png)
+execute_process(COMMAND ${RENDER_BOARD} ${WORK}/board.png 3 4 7 2 RESULT_VARIABLE code)
+if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/board.png)
+  message(FATAL_ERROR "render-board: exit ${code}, no picture")
 endif()

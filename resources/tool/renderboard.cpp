@@ -65,6 +65,8 @@ void DealLevel(CGameBoard& board, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     Options opt;
     if (!ParseOptions(argc, argv, opt)) {
