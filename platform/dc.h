@@ -51,11 +51,9 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
 
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_crText; }
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_crBk; }
     int SetBkMode(int nBkMode);
-    int GetBkMode() const { return m_nBkMode; }
 
     // Formats: DT_CENTER, DT_VCENTER, DT_SINGLELINE. Without DT_SINGLELINE the lines are split
     // at '\n' and stacked from the top of the rectangle. Texts are Windows-1252. Drawn clipped

@@ -90,8 +90,7 @@ CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
     CreatePen(nPenStyle, nWidth, crColor);
 }
 
-bool CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
-    m_nStyle = nPenStyle;
+bool CPen::CreatePen(int /*nPenStyle*/, int nWidth, COLORREF crColor) {
     m_nWidth = std::max(nWidth, 1);
     m_crColor = crColor;
     return true;

@@ -29,19 +29,17 @@ private:
     int m_nPixelSize = 0;
 };
 
-// A solid pen; a width under 1 draws 1 pixel wide.
+// A solid pen whatever the style asked for; a width under 1 draws 1 pixel wide.
 class CPen {
 public:
     CPen() = default;
     CPen(int nPenStyle, int nWidth, COLORREF crColor);
     bool CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
 
-    int Style() const { return m_nStyle; }
     int Width() const { return m_nWidth; }
     COLORREF Color() const { return m_crColor; }
 
 private:
-    int m_nStyle = 0;
     int m_nWidth = 1;
     COLORREF m_crColor = RGB(0, 0, 0);
 };
