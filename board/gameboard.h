@@ -46,7 +46,7 @@ public:
     void SetupLevel(int nSpread, int nUnused);
     void PlaceBugs();
 
-    // Level equation set (equations/levelequations.cpp)
+    // Level equation set (levelequations.cpp)
     void MakeLevelEquations();
     int IsDiduNumber(int nValue) const;
     void SortDiduNumbers();

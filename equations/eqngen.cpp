@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "equations/random.h"
-#include "platform/archive.h"
 
 namespace {
 
@@ -14,18 +13,6 @@ constexpr int kThreeTermTries = 10;
 constexpr int kDrawsPerTry = 300;
 constexpr int kPositiveRedraws = 500;
 constexpr int kDivisionRedraws = 100;
-
-constexpr const char* kHeader =
-    "Please do not change this file! Game state and other user information will be stored "
-    "here. Data Begin: 088*0999(((";
-constexpr const char* kTrailer = "3)))9OAA";
-
-// The stored int32 fields, in file order.
-constexpr std::int32_t CEqnGen::*kStoredInts[] = {
-    &CEqnGen::m_bUseAdd,       &CEqnGen::m_bUseSub,    &CEqnGen::m_bUseMul,   &CEqnGen::m_bUseDiv,
-    &CEqnGen::m_bPositiveOnly, &CEqnGen::m_bThreeTerm, &CEqnGen::m_nFirstMin, &CEqnGen::m_nFirstMax,
-    &CEqnGen::m_nAddMin,       &CEqnGen::m_nAddMax,    &CEqnGen::m_bAbsolute,
-};
 
 // Sums, differences and products of settings are taken in 64 bits, where no 32-bit pair
 // can overflow; only values that fit 32 bits are ever handed out or printed.
@@ -313,28 +300,6 @@ std::optional<Problem> TryProblem(const CEqnGen& gen, Operator op, Operands& xy,
     }
 }
 
-template <typename T>
-void Transfer(CArchive& ar, T& field) {
-    if (ar.IsStoring()) {
-        ar << field;
-    } else {
-        ar >> field;
-    }
-}
-
-// One field list for both directions; the marker texts are read into scratch strings.
-void TransferFields(CEqnGen& gen, CArchive& ar) {
-    std::string header = kHeader;
-    Transfer(ar, header);
-    for (std::int32_t CEqnGen::*field : kStoredInts) {
-        Transfer(ar, gen.*field);
-    }
-    Transfer(ar, gen.m_cDivSign);
-    Transfer(ar, gen.m_cMulSign);
-    std::string trailer = kTrailer;
-    Transfer(ar, trailer);
-}
-
 }  // namespace
 
 CEqnGen::CEqnGen()
@@ -353,14 +318,6 @@ CEqnGen::CEqnGen()
       m_nFirstMax(9),
       m_nAddMin(1),
       m_nAddMax(9) {}
-
-void CEqnGen::Serialize(CArchive& ar) {
-    try {
-        TransferFields(*this, ar);
-    } catch (const CArchiveException&) {
-        // A short or damaged record keeps what was read before the fault.
-    }
-}
 
 int CEqnGen::MakeEquation(int nValue, std::string& strText) {
     m_bAllowMulDiv = 1;
