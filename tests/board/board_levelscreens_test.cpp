@@ -2,6 +2,7 @@
 // animations paced by the count each takes first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -125,6 +126,16 @@ TEST_F(LevelScreensTest, TheLeapingFrogIsPacedByAThirdOfItsCountAndEndsOffTheWin
         // Leap 0 stays at the left edge; leap 1 starts there before it moves.
         EXPECT_EQ(m_log.CountDraws(kFrogAtStart), n + 10 * p);
         EXPECT_EQ(m_log.CountDraws(kFrogAtEnd), p);
+        // The closing line stands on a clean window: nothing of the frog's last frames is left.
+        const int nClosing = m_log.FindText(m_log.Texts().back());
+        const auto& events = m_log.Events();
+        const auto lastFrogDraw =
+            std::find_if(events.rbegin(), events.rend(), [](const FlowEvent& e) {
+                return e.kind == FlowEvent::Kind::kDraw && e.rc == kFrogAtEnd;
+            });
+        const int nLastFrog = static_cast<int>(events.rend() - lastFrogDraw) - 1;
+        EXPECT_GT(FirstFill(kWindow, nLastFrog), nLastFrog);
+        EXPECT_LT(FirstFill(kWindow, nLastFrog), nClosing);
     }
 }
 
