@@ -10,6 +10,7 @@
 #include "graphics/bitmapstrip.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/resourceids.h"
 #include "sound/soundplayer.h"
 
 namespace {
@@ -29,7 +30,7 @@ void BM_ComposedFrame(benchmark::State& state) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(&buffer);
-    CBitmapStrip pond({143});
+    CBitmapStrip pond(kPondPicture);
 
     for (auto _ : state) {
         board.m_nBonus = 1'000'000;  // keeps the bonus ball on the pond

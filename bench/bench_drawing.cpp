@@ -5,6 +5,7 @@
 
 #include "graphics/maskedbitmap.h"
 #include "platform/dc.h"
+#include "platform/resourceids.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Screen {
 void BM_OpaquePondBackground(benchmark::State& state) {
     Screen screen;
     CMaskedBitmap pond;
-    pond.LoadFromResource(143);
+    pond.LoadFromResource(kPondPicture.first);
     for (auto _ : state) {
         pond.DrawOpaque(&screen.dc, 0, 0);
         benchmark::DoNotOptimize(screen.bitmap.Bits());
@@ -32,7 +33,7 @@ BENCHMARK(BM_OpaquePondBackground);
 void BM_TransparentBug140x102(benchmark::State& state) {
     Screen screen;
     CMaskedBitmap bug;
-    bug.LoadFromResource(318);
+    bug.LoadFromResource(kLadybirdPictures.first);
     for (auto _ : state) {
         bug.DrawTransparent(&screen.dc, 250, 180, RGB(255, 255, 255));
         benchmark::DoNotOptimize(screen.bitmap.Bits());

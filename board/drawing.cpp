@@ -9,6 +9,7 @@
 #include "equations/random.h"
 #include "graphics/sprite.h"
 #include "platform/dc.h"
+#include "sound/soundids.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr float kMunchyShown = 4.0f;
 constexpr float kMunchyCycle = 8.0f;
 
 constexpr int kPondSoundOdds = 30;
-constexpr int kPondSound = 0;
-constexpr int kBonusGoneSound = 24;
 constexpr int kBonusTick = 10;
 
 const CRect kScoreRect(570, 0, 640, 70);
@@ -105,7 +104,7 @@ void CountDownBonus(CGameBoard& board) {
     board.m_nBonus -= kBonusTick;
     if (board.m_nBonus <= 0) {
         if (!board.m_bQuiet) {
-            CGameBoard::PlaySound(kBonusGoneSound);
+            CGameBoard::PlaySound(kSoundBonusGone);
         }
         board.m_nBonus = 0;
     }
@@ -145,7 +144,7 @@ void CGameBoard::DrawFrame(CDC* pDC) {
 
     // Quiet frames take no random number, so they leave the level's sequence untouched.
     if (!m_bQuiet && g_random.Next(1, kPondSoundOdds) == 1) {
-        PlaySound(kPondSound);
+        PlaySound(kSoundPond);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "board/globals.h"
 #include "equations/random.h"
 #include "platform/archive.h"
+#include "platform/resourceids.h"
 #include "sound/soundplayer.h"
 
 int g_bGameActive = 1;
@@ -17,8 +18,8 @@ constexpr CRect kPondBounds(0, 0, 640, 422);
 constexpr CRect kTadpoleBand(0, 372, 640, 412);
 constexpr CRect kBonusLane(0, 70, 640, 362);
 
-std::unique_ptr<CBitmapStrip> MakeStrip(std::initializer_list<int> ids) {
-    return std::make_unique<CBitmapStrip>(ids);
+std::unique_ptr<CBitmapStrip> MakeStrip(PictureRun pictures) {
+    return std::make_unique<CBitmapStrip>(pictures);
 }
 
 void CreateFonts(CGameBoard& board) {
@@ -28,10 +29,10 @@ void CreateFonts(CGameBoard& board) {
 }
 
 void LoadMarkAndBallStrips(CGameBoard& board) {
-    board.m_pBonusStrip = MakeStrip({230});
-    board.m_pRightStrip = MakeStrip({228});
-    board.m_pWrongStrip = MakeStrip({229});
-    board.m_pTadpoleStrip = MakeStrip({235, 236, 237, 238, 239});
+    board.m_pBonusStrip = MakeStrip(kBonusBallPicture);
+    board.m_pRightStrip = MakeStrip(kRightMarkPicture);
+    board.m_pWrongStrip = MakeStrip(kWrongMarkPicture);
+    board.m_pTadpoleStrip = MakeStrip(kTadpolePictures);
 }
 
 void ResetCounters(CGameBoard& board) {
@@ -84,7 +85,7 @@ void CreateTadpoles(CGameBoard& board) {
 // The bug-look strips and the bug slots stay empty until SetupLevel places the bugs.
 CGameBoard::CGameBoard() {
     CreateFonts(*this);
-    m_pDiduStrip = MakeStrip({181, 182, 183, 184, 185, 186});
+    m_pDiduStrip = MakeStrip(kDiduPictures);
     m_nBugs = 1;
     LoadMarkAndBallStrips(*this);
     ResetCounters(*this);

@@ -4,17 +4,13 @@
 #include "board/saturating.h"
 #include "platform/dc.h"
 #include "platform/gdi.h"
+#include "sound/soundids.h"
 
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTongueRed = RGB(255, 0, 0);
 constexpr int kTongueWidth = 6;
-
-constexpr int kSoundCatch = 1;
-constexpr int kSoundWrong = 21;
-constexpr int kSoundLevelDone = 22;
-constexpr int kSoundFrogSelected = 29;
 
 constexpr int kRightPoints = 5;
 constexpr int kWrongPoints = 3;
@@ -92,7 +88,7 @@ void EatBug(CGameBoard& board, CLabelSprite& bug, CDiduSprite& frog, CDC* pDC, C
 }
 
 void CountWrongAnswer(CGameBoard& board, CPoint ptClick) {
-    CGameBoard::PlaySound(kSoundWrong);
+    CGameBoard::PlaySound(kSoundWrongBug);
     board.m_nScore = std::max(SaturatingAdd(board.m_nScore, -kWrongPoints), 0);
     board.m_bLastRight = 0;
     board.m_nStreak = 0;

@@ -4,13 +4,14 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
+#include "platform/resourceids.h"
 
 namespace {
 
 // One bug look: its four animation frames, the height of its pictures and where and how its
 // equation label sits on it.
 struct BugLook {
-    std::array<int, 4> nBitmaps;
+    PictureRun pictures;
     int nHeight;
     int bDarkText;
     int nTextTop;
@@ -18,20 +19,20 @@ struct BugLook {
 };
 
 constexpr std::array<BugLook, 11> kBugLooks = {{
-    {{318, 319, 320, 321}, 102, 0, 0, 0},
-    {{318, 319, 320, 321}, 102, 0, 0, 0},
-    {{310, 311, 312, 313}, 98, 1, 5, -20},
-    {{278, 279, 280, 281}, 96, 0, -25, -10},
-    {{286, 287, 288, 289}, 92, 1, -10, 0},
-    {{306, 307, 308, 309}, 90, 0, 0, 0},
-    {{266, 267, 268, 269}, 79, 1, -22, 0},
-    {{302, 303, 304, 305}, 80, 1, 0, 0},
-    {{274, 275, 276, 277}, 75, 1, -19, 0},
-    {{314, 315, 316, 317}, 81, 1, 0, 0},
-    {{270, 271, 272, 273}, 50, 1, 0, 0},
+    {kLadybirdPictures, 102, 0, 0, 0},
+    {kLadybirdPictures, 102, 0, 0, 0},
+    {kButterflyPictures, 98, 1, 5, -20},
+    {kFireflyPictures, 96, 0, -25, -10},
+    {kBeePictures, 92, 1, -10, 0},
+    {kBeetlePictures, 90, 0, 0, 0},
+    {kMosquitoPictures, 79, 1, -22, 0},
+    {kMothPictures, 80, 1, 0, 0},
+    {kFlyPictures, 75, 1, -19, 0},
+    {kGrasshopperPictures, 81, 1, 0, 0},
+    {kDragonflyPictures, 50, 1, 0, 0},
 }};
 // Every index outside the table, from level 20 on.
-constexpr BugLook kOtherBugLook = {{266, 267, 268, 269}, 79, 0, -22, 0};
+constexpr BugLook kOtherBugLook = {kMosquitoPictures, 79, 0, -22, 0};
 
 constexpr int kBugWidth = 137;  // 3 pixels narrower than the pictures
 constexpr CRect kBugArea(0, 0, 640, 362);
@@ -45,9 +46,7 @@ const BugLook& BugLookAt(std::int64_t nIndex) {
 }
 
 std::unique_ptr<CBitmapStrip> MakeLookStrip(const BugLook& look) {
-    const auto& ids = look.nBitmaps;
-    return std::make_unique<CBitmapStrip>(
-        std::initializer_list<int>{ids[0], ids[1], ids[2], ids[3]});
+    return std::make_unique<CBitmapStrip>(look.pictures);
 }
 
 // Normal play adds one per four levels, hard play one per odd level; below level 1 it stays 2.

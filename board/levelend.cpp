@@ -12,6 +12,7 @@
 #include "board/screenanimation.h"
 #include "platform/dc.h"
 #include "platform/windowsystem.h"
+#include "sound/soundids.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr CRect kTitleRect(0, 0, 640, 222);
 constexpr CRect kMessageBand(0, 271, 640, 341);
 constexpr CPoint kTadpoleAt(270, 342);
 constexpr unsigned kTopCentred = DT_CENTER | DT_SINGLELINE;
-
-constexpr int kSoundPromoted = 28;
-constexpr int kSoundDemoted = 30;
-constexpr int kSoundJustMissed = 32;
-constexpr int kSoundGameOver = 33;
 
 // The tadpole's pace in fractions of the count, in single precision as the count is.
 constexpr float kFirstSwimShare = 0.333333343f;

@@ -8,16 +8,13 @@
 #include "board/screenanimation.h"
 #include "equations/random.h"
 #include "platform/dc.h"
+#include "sound/soundids.h"
 
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr CRect kWindow(0, 0, 640, 422);
-
-constexpr int kSoundCatch = 1;
-constexpr int kSoundPromoted = 28;
-constexpr int kSoundGameOver = 33;
 
 // Our web site, named by the credits and by every invitation.
 #define MUNCHY_SITE "https://munchydidu.example.org"

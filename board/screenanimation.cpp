@@ -4,6 +4,7 @@
 
 #include "board/centredtext.h"
 #include "platform/dc.h"
+#include "platform/resourceids.h"
 #include "platform/windowsystem.h"
 
 namespace {
@@ -15,14 +16,11 @@ constexpr int kTextShownEvery = 5;
 }  // namespace
 
 std::unique_ptr<CBitmapStrip> MakeTadpoleSwimStrip() {
-    return std::make_unique<CBitmapStrip>(
-        std::initializer_list<int>{240, 241, 242, 243, 244, 245, 246, 247, 248, 249,
-                                   250, 251, 252, 253, 254, 255, 256, 257, 258, 259});
+    return std::make_unique<CBitmapStrip>(kSwimmingTadpolePictures);
 }
 
 std::unique_ptr<CBitmapStrip> MakeLeapingFrogStrip() {
-    return std::make_unique<CBitmapStrip>(
-        std::initializer_list<int>{334, 335, 336, 337, 338, 339, 340, 341, 342});
+    return std::make_unique<CBitmapStrip>(kLeapingFrogPictures);
 }
 
 std::string TadpoleText(int nTadpoles) {

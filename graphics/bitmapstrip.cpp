@@ -5,17 +5,24 @@
 CBitmapStrip::CBitmapStrip(std::initializer_list<int> ids) {
     int position = 0;
     for (const int id : ids) {
-        if (position == kMaxIds) {
-            break;
-        }
-        if (id != 0) {
-            auto frame = std::make_unique<CMaskedBitmap>();
-            frame->LoadFromResource(id);
-            m_pFrames[static_cast<std::size_t>(position)] = std::move(frame);
-            ++m_nFrames;
-        }
-        ++position;
+        AddFrame(position++, id);
     }
+}
+
+CBitmapStrip::CBitmapStrip(PictureRun run) {
+    for (int position = 0; position < run.frames; ++position) {
+        AddFrame(position, run.Frame(position));
+    }
+}
+
+void CBitmapStrip::AddFrame(int position, int id) {
+    if (position >= kMaxIds || id == 0) {
+        return;
+    }
+    auto frame = std::make_unique<CMaskedBitmap>();
+    frame->LoadFromResource(id);
+    m_pFrames[static_cast<std::size_t>(position)] = std::move(frame);
+    ++m_nFrames;
 }
 
 CBitmapStrip::~CBitmapStrip() = default;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "graphics/maskedbitmap.h"
+#include "platform/resourceids.h"
 
 class CDC;
 
@@ -19,6 +20,8 @@ public:
     // A frame whose picture cannot be loaded still counts and draws nothing; so does a current
     // index without a frame.
     explicit CBitmapStrip(std::initializer_list<int> ids);
+    // The frames of `run` in order (at most the first 21).
+    explicit CBitmapStrip(PictureRun run);
     virtual ~CBitmapStrip();
 
     virtual void DrawFrameKeyed(CDC* pDC, int x, int y, COLORREF crKey);
@@ -33,6 +36,7 @@ public:
     int m_nStep = 1;
 
 private:
+    void AddFrame(int position, int id);
     CMaskedBitmap* CurrentFrame() const;
     static int Reversed(int nStep);
 };

@@ -6,13 +6,13 @@
 
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
+#include "sound/soundids.h"
 #include "sound/soundplayer.h"
 
 int g_nEscapes = 0;
 
 namespace {
 
-constexpr int kEscapeSound = 34;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 // Entering from the left, a sprite a whole width outside moves this many times faster, plus 1.
 constexpr std::int64_t kEntrySpeedUp = 5;
@@ -93,7 +93,7 @@ void CSprite::KeepInBounds() {
         // The height becomes the bounds' left edge, as the game has always done.
         SetPosition(Minus(m_rcBounds.left, m_nWidth), static_cast<float>(m_rcBounds.left), m_nWidth,
                     m_nHeight);
-        g_soundPlayer.Play(kEscapeSound);
+        g_soundPlayer.Play(kSoundEscape);
         ++g_nEscapes;
     }
     if (m_rcSprite.bottom > m_rcBounds.bottom && m_fVY > 0) {

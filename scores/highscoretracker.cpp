@@ -5,11 +5,11 @@
 
 #include "platform/archive.h"
 #include "scores/newhighscoredlg.h"
+#include "sound/soundids.h"
 #include "sound/soundplayer.h"
 
 namespace {
 
-constexpr int kNewHighScoreSound = 31;
 constexpr int kLastPlace = CHighScoreTracker::kEntries - 1;
 
 // Reads into a local first, so a field the archive fails on keeps its old value.
@@ -46,7 +46,7 @@ int CHighScoreTracker::CheckScore(int nScore, int nLevel) {
     if (nScore <= m_nScores[kLastPlace]) {
         return 0;
     }
-    g_soundPlayer.Play(kNewHighScoreSound);
+    g_soundPlayer.Play(kSoundHighScore);
     m_strNames[kLastPlace] = AskForName();
     m_nScores[kLastPlace] = nScore;
     m_nLevels[kLastPlace] = nLevel;

@@ -7,34 +7,53 @@
 #include "equations/random.h"
 #include "platform/audio.h"
 #include "platform/dialog.h"
+#include "platform/resourceids.h"
 #include "platform/resources.h"
+#include "sound/soundids.h"
 
 CSoundPlayer g_soundPlayer;
 int g_bSoundOn = 1;
 
 namespace {
-constexpr int kPondPool = 0;
-constexpr int kCatchPool = 1;
-constexpr int kFallbackResource = 225;
+constexpr int kFallbackResource = kWavePeeper;
 
-// The WAVE resource of each sound id; ids 0 and 1 are pools and have none.
+// The WAVE resource of each sound id; the two pools have none of their own.
 constexpr std::array<int, 35> kResourceOfSound = {
-    0,   0,   200, 191, 192, 193, 194, 195, 196, 197, 198, 199, 190, 224, 225, 216, 217, 218,
-    219, 220, 221, 222, 331, 226, 227, 215, 213, 214, 323, 327, 328, 329, 330, 332, 212,
+    0,  // kSoundPond
+    0,  // kSoundCatch
+    // the pond sounds, kSoundFirstPond to kSoundLastPond
+    kWaveGloop, kWavePlop, kWaveCricket, kWaveDroplet, kWaveTreeFrog, kWaveBirdChirp, kWaveBubbles,
+    kWaveRipple, kWaveFieldCricket, kWaveDrip, kWaveBullfrog, kWaveTweet, kWavePeeper,
+    // the catch sounds, kSoundFirstCatch to kSoundLastCatch
+    kWaveDoubleGulp, kWaveMunchMunch, kWaveChomp, kWaveSlurp, kWaveGulp, kWaveNomNom,
+    kWaveWrongBuzz,      // kSoundWrongBug
+    kWaveLevelComplete,  // kSoundLevelDone
+    kWaveBlip,           // kSoundBlip
+    kWaveBonusGone,      // kSoundBonusGone
+    kWaveSparkle,        // kSoundSparkle
+    kWaveChime,          // kSoundChime
+    kWaveHarpRun,        // kSoundHarpRun
+    kWavePromotion,      // kSoundPromoted
+    kWaveFrogSelect,     // kSoundFrogSelected
+    kWaveDemotion,       // kSoundDemoted
+    kWaveHighScore,      // kSoundHighScore
+    kWaveNearMiss,       // kSoundJustMissed
+    kWaveGameOver,       // kSoundGameOver
+    kWaveWhoosh,         // kSoundEscape
 };
 
 int PickFromPool(int nSound) {
-    if (nSound == kPondPool) {
-        return g_random.Next(2, 14);
+    if (nSound == kSoundPond) {
+        return g_random.Next(kSoundFirstPond, kSoundLastPond);
     }
-    if (nSound == kCatchPool) {
-        return g_random.Next(15, 20);
+    if (nSound == kSoundCatch) {
+        return g_random.Next(kSoundFirstCatch, kSoundLastCatch);
     }
     return nSound;
 }
 
 int ResourceOfSound(int nSound) {
-    if (nSound < 2 || nSound >= static_cast<int>(kResourceOfSound.size())) {
+    if (nSound < kSoundFirstPond || nSound >= static_cast<int>(kResourceOfSound.size())) {
         return kFallbackResource;
     }
     return kResourceOfSound[static_cast<std::size_t>(nSound)];

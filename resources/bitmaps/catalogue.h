@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "platform/resourceids.h"
+
 // Every picture the game carries: a group of consecutive resource ids drawn by one function,
 // one call per frame, and how the picture shows what is see-through.
 enum class Finish {
@@ -13,8 +15,7 @@ enum class Finish {
 };
 
 struct PictureGroup {
-    int firstId;
-    int frames;
+    PictureRun ids;
     int width;
     int height;
     Finish finish;

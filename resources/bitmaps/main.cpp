@@ -23,8 +23,8 @@ QImage Finished(const QImage& drawing, Finish finish) {
 }
 
 bool WriteGroup(const PictureGroup& group, const QDir& dir) {
-    for (int frame = 0; frame < group.frames; ++frame) {
-        const int id = group.firstId + frame;
+    for (int frame = 0; frame < group.ids.frames; ++frame) {
+        const int id = group.ids.Frame(frame);
         const QImage drawing = group.draw(frame);
         if (drawing.width() != group.width || drawing.height() != group.height) {
             std::fprintf(stderr, "make-bitmaps: picture %d is %dx%d, not %dx%d\n", id,

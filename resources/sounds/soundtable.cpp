@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/resourceids.h"
+
 #include "catchsounds.h"
 #include "cuesounds.h"
 #include "jingles.h"
@@ -12,23 +14,39 @@ constexpr int kCue = 22253;
 constexpr int kMusic = 44100;
 
 constexpr WaveEntry kWaves[] = {
-    {190, 5313, kCue, MakeBullfrog},     {191, 2748, kCue, MakePlop},
-    {192, 1588, kCue, MakeCricket},      {193, 1324, kCue, MakeDroplet},
-    {194, 2572, kCue, MakeTreeFrog},     {195, 1476, kCue, MakeBirdChirp},
-    {196, 1388, kCue, MakeBubbles},      {197, 2172, kCue, MakeRipple},
-    {198, 1748, kCue, MakeFieldCricket}, {199, 1412, kCue, MakeDrip},
-    {200, 2380, kCue, MakeGloop},        {212, 2220, kCue, MakeWhoosh},
-    {213, 4858, kCue, MakeChime},        {214, 7617, kCue + 1, MakeHarpRun},
-    {215, 9752, kCue, MakeSparkle},      {216, 5180, kCue, MakeDoubleGulp},
-    {217, 4440, kCue, MakeMunchMunch},   {218, 3388, kCue, MakeChomp},
-    {219, 3110, kCue, MakeSlurp},        {220, 2998, kCue, MakeGulp},
-    {221, 3220, kCue, MakeNomNom},       {222, 1708, kCue, MakeWrongBuzz},
-    {224, 1524, kCue, MakeTweet},        {225, 1620, kCue, MakePeeper},
-    {226, 2373, kCue, MakeBlip},         {227, 9558, kCue, MakeBonusGone},
-    {323, 47067, kMusic, MakePromotion}, {327, 23031, kMusic, MakeFrogSelect},
-    {328, 87041, kMusic, MakeDemotion},  {329, 81548, kMusic, MakeHighScore},
-    {330, 51612, kMusic, MakeNearMiss},  {331, 64467, kMusic, MakeLevelComplete},
-    {332, 105605, kMusic, MakeGameOver},
+    {kWaveBullfrog, 5313, kCue, MakeBullfrog},
+    {kWavePlop, 2748, kCue, MakePlop},
+    {kWaveCricket, 1588, kCue, MakeCricket},
+    {kWaveDroplet, 1324, kCue, MakeDroplet},
+    {kWaveTreeFrog, 2572, kCue, MakeTreeFrog},
+    {kWaveBirdChirp, 1476, kCue, MakeBirdChirp},
+    {kWaveBubbles, 1388, kCue, MakeBubbles},
+    {kWaveRipple, 2172, kCue, MakeRipple},
+    {kWaveFieldCricket, 1748, kCue, MakeFieldCricket},
+    {kWaveDrip, 1412, kCue, MakeDrip},
+    {kWaveGloop, 2380, kCue, MakeGloop},
+    {kWaveWhoosh, 2220, kCue, MakeWhoosh},
+    {kWaveChime, 4858, kCue, MakeChime},
+    {kWaveHarpRun, 7617, kCue + 1, MakeHarpRun},
+    {kWaveSparkle, 9752, kCue, MakeSparkle},
+    {kWaveDoubleGulp, 5180, kCue, MakeDoubleGulp},
+    {kWaveMunchMunch, 4440, kCue, MakeMunchMunch},
+    {kWaveChomp, 3388, kCue, MakeChomp},
+    {kWaveSlurp, 3110, kCue, MakeSlurp},
+    {kWaveGulp, 2998, kCue, MakeGulp},
+    {kWaveNomNom, 3220, kCue, MakeNomNom},
+    {kWaveWrongBuzz, 1708, kCue, MakeWrongBuzz},
+    {kWaveTweet, 1524, kCue, MakeTweet},
+    {kWavePeeper, 1620, kCue, MakePeeper},
+    {kWaveBlip, 2373, kCue, MakeBlip},
+    {kWaveBonusGone, 9558, kCue, MakeBonusGone},
+    {kWavePromotion, 47067, kMusic, MakePromotion},
+    {kWaveFrogSelect, 23031, kMusic, MakeFrogSelect},
+    {kWaveDemotion, 87041, kMusic, MakeDemotion},
+    {kWaveHighScore, 81548, kMusic, MakeHighScore},
+    {kWaveNearMiss, 51612, kMusic, MakeNearMiss},
+    {kWaveLevelComplete, 64467, kMusic, MakeLevelComplete},
+    {kWaveGameOver, 105605, kMusic, MakeGameOver},
 };
 
 constexpr int kHeaderBytes = 44;

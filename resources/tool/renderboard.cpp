@@ -14,13 +14,13 @@
 #include "graphics/bitmapstrip.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
+#include "platform/resourceids.h"
 #include "sound/soundplayer.h"
 
 namespace {
 
 constexpr int kPondWidth = 640;
 constexpr int kPondHeight = 422;
-constexpr int kPondBitmap = 143;
 
 struct Options {
     const char* pszOut = nullptr;
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(&buffer);
-    CBitmapStrip pond({kPondBitmap});
+    CBitmapStrip pond(kPondPicture);
     for (int frame = 0; frame < opt.nFrames; ++frame) {
         g_fGameClock = static_cast<float>(frame);
         pond.DrawFrame(&dc, 0, 0);

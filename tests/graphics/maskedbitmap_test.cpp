@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "graphics/maskedbitmap.h"
+#include "platform/resourceids.h"
 #include "support/canvas.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST(MaskedBitmap, AMissingPictureLoadsNothingAndDrawsNothing) {
 
 TEST(MaskedBitmap, LoadsAResourcePictureOpaque) {
     CMaskedBitmap picture;
-    ASSERT_TRUE(picture.LoadFromResource(230));
+    ASSERT_TRUE(picture.LoadFromResource(kBonusBallPicture.first));
     EXPECT_EQ(picture.Width(), 64);
     EXPECT_EQ(picture.Height(), 64);
     EXPECT_FALSE(picture.IsMonochrome());

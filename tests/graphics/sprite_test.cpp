@@ -5,6 +5,7 @@
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
 #include "graphics/sprite.h"
+#include "platform/resourceids.h"
 #include "platform/resources.h"
 #include "sound/soundplayer.h"
 #include "support/canvas.h"
@@ -167,7 +168,7 @@ TEST(SpriteSwim, ElsewhereTurnsWhenTheRandomSourceDrawsZeroOfThree) {
 }
 
 TEST(SpriteFrames, SpritesInitialisedInTurnStartOnSuccessiveFramesAndStepTheirOwn) {
-    CBitmapStrip strip{181, 182, 183};
+    CBitmapStrip strip(PictureRun{kDiduPictures.first, 3});
     CSprite first, second;
     first.Init(&strip, 10, 10, 60, 60, kPond, 0, 0);
     second.Init(&strip, 80, 10, 60, 60, kPond, 0, 0);
@@ -185,7 +186,7 @@ TEST(SpriteFrames, SpritesInitialisedInTurnStartOnSuccessiveFramesAndStepTheirOw
 }
 
 TEST(SpriteDraw, DrawsTheStripsCurrentFrameAtTheTruncatedPosition) {
-    CBitmapStrip strip{230};
+    CBitmapStrip strip(kBonusBallPicture);
     CSprite sprite;
     sprite.Init(&strip, 0, 0, 64, 64, kPond, 0, 0);
     sprite.MoveTo(-10.7f, 3.9f);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/littleendian.h"
+#include "platform/resourceids.h"
 #include "platform/resources.h"
 #include "platform/wavedata.h"
 #include "support/wavetable.h"
@@ -79,10 +80,10 @@ TEST(WaveTable, TheAudioOutputAcceptsEveryWave) {
 }
 
 TEST(WaveTable, OnlyTheWaveTypeFindsAnything) {
-    EXPECT_FALSE(FindResource(190, "WAVE").IsNull());
-    EXPECT_TRUE(FindResource(190, "wave").IsNull());
-    EXPECT_TRUE(FindResource(190, "BITMAP").IsNull());
-    EXPECT_TRUE(FindResource(190, nullptr).IsNull());
+    EXPECT_FALSE(FindResource(kWaveBullfrog, "WAVE").IsNull());
+    EXPECT_TRUE(FindResource(kWaveBullfrog, "wave").IsNull());
+    EXPECT_TRUE(FindResource(kWaveBullfrog, "BITMAP").IsNull());
+    EXPECT_TRUE(FindResource(kWaveBullfrog, nullptr).IsNull());
     EXPECT_TRUE(FindResource(223, "WAVE").IsNull());
     EXPECT_TRUE(FindResource(0, "WAVE").IsNull());
     EXPECT_TRUE(LoadResource(HRSRC{}).IsNull());

@@ -10,6 +10,7 @@
 
 #include "equations/random.h"
 #include "platform/dialog.h"
+#include "platform/resourceids.h"
 #include "platform/resources.h"
 #include "support/failingresources.h"
 #include "support/fakeaudiooutput.h"
@@ -47,6 +48,8 @@ protected:
     ScriptedDialogHost m_host;
 };
 
+// Resource ids here are literal, not the names of platform/resourceids.h: these tables pin what
+// the names stand for.
 const std::set<int> kPondResources = {200, 191, 192, 193, 194, 195, 196,
                                       197, 198, 199, 190, 224, 225};
 const std::set<int> kCatchResources = {216, 217, 218, 219, 220, 221};
@@ -166,7 +169,7 @@ TEST_F(SoundPlayerTest, EachFailureShowsItsBoxEveryTimeAndTheNextSoundStillPlays
         m_audio.m_played.clear();
         std::optional<FailingResources> failing;
         if (f.failure) {
-            failing.emplace(225, *f.failure);
+            failing.emplace(kWavePeeper, *f.failure);
         }
         m_audio.m_bRefuse = f.refuse;
 

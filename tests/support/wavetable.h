@@ -3,7 +3,7 @@
 #include <array>
 
 // The WAVE resources the game carries: id, file size in bytes, sample rate in hertz and the
-// length of the sample data in milliseconds.
+// length of the sample data in milliseconds. Literal ids: this table pins the named ones.
 struct WaveRow {
     int id;
     int bytes;
