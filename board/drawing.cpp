@@ -95,8 +95,37 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
     }
 }
 
+// Centred in `rc` over what lies below it; the context's background mode is left as it was.
+void DrawTextOverPicture(CDC* pDC, const std::string& text, const CRect& rc) {
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    DrawCentredText(pDC, text, rc);
+    pDC->SetBkMode(nOldMode);
+}
+
+void DrawScoreBall(CGameBoard& board, CDC* pDC) {
+    if (board.m_pBonusStrip) {
+        board.m_pBonusStrip->DrawFrameKeyed(pDC, kScoreRect.left, kScoreRect.top, kWhite);
+    }
+}
+
+// Every bug that escaped since the last frame costs a point.
+void ChargeEscapes(CGameBoard& board) {
+    board.m_nScore = ScoreLessEscapes(board.m_nScore, g_nEscapes);
+    g_nEscapes = 0;
+}
+
+void DrawScoreText(CGameBoard& board, CDC* pDC) {
+    DrawTextOverPicture(pDC, std::to_string(board.m_nScore), kScoreRect);
+}
+
+void MoveAndDrawBonusBall(CGameBoard& board, CDC* pDC) {
+    board.m_BonusSprite.Step();
+    // The ball alone: its text is the bonus below, not a label of its own.
+    board.m_BonusSprite.CSprite::Draw(pDC);
+}
+
 // Ten points a frame, whether or not the game is active; the frame that reaches 0 still
-// shows "+ 0!".
+// shows "+ 0!" and, unless quiet, sounds once.
 void CountDownBonus(CGameBoard& board) {
     if (board.m_nBonus <= 0) {
         return;
@@ -110,16 +139,18 @@ void CountDownBonus(CGameBoard& board) {
     }
 }
 
-void DrawBonusBall(CGameBoard& board, CDC* pDC) {
-    board.m_BonusSprite.Step();
-    // The ball alone: its text is the bonus below, not a label of its own.
-    board.m_BonusSprite.CSprite::Draw(pDC);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    CountDownBonus(board);
+void DrawBonusText(CGameBoard& board, CDC* pDC) {
     char szBonus[24];
     std::snprintf(szBonus, sizeof szBonus, "+ %d!", board.m_nBonus);
-    DrawCentredText(pDC, szBonus, board.m_BonusSprite.m_rcSprite);
-    pDC->SetBkMode(nOldMode);
+    DrawTextOverPicture(pDC, szBonus, board.m_BonusSprite.m_rcSprite);
+}
+
+// One frame in thirty, at random. Quiet frames take no random number, so they leave the
+// level's sequence untouched.
+void MaybePlayPondSound(const CGameBoard& board) {
+    if (!board.m_bQuiet && g_random.Next(1, kPondSoundOdds) == 1) {
+        CGameBoard::PlaySound(kSoundPond);
+    }
 }
 
 }  // namespace
@@ -141,25 +172,17 @@ void CGameBoard::DrawFrame(CDC* pDC) {
     DrawMark(*this, pDC);
     m_bTongueShown = 0;
     DrawScore(pDC);
-
-    // Quiet frames take no random number, so they leave the level's sequence untouched.
-    if (!m_bQuiet && g_random.Next(1, kPondSoundOdds) == 1) {
-        PlaySound(kSoundPond);
-    }
+    MaybePlayPondSound(*this);
 }
 
 void CGameBoard::DrawScore(CDC* pDC) {
-    if (m_pBonusStrip) {
-        m_pBonusStrip->DrawFrameKeyed(pDC, kScoreRect.left, kScoreRect.top, kWhite);
-    }
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    m_nScore = ScoreLessEscapes(m_nScore, g_nEscapes);
-    g_nEscapes = 0;
-    DrawCentredText(pDC, std::to_string(m_nScore), kScoreRect);
-    pDC->SetBkMode(nOldMode);
-
+    DrawScoreBall(*this, pDC);
+    ChargeEscapes(*this);
+    DrawScoreText(*this, pDC);
     if (m_nBonus != 0) {
-        DrawBonusBall(*this, pDC);
+        MoveAndDrawBonusBall(*this, pDC);
+        CountDownBonus(*this);
+        DrawBonusText(*this, pDC);
     }
 }
 
