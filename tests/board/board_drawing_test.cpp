@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "sound/soundplayer.h"
 #include "support/canvas.h"
 #include "support/fakeaudiooutput.h"
+#include "support/gameglobals.h"
+#include "support/scopedvalue.h"
 
 namespace {
 
@@ -74,19 +77,24 @@ void Clear(Canvas& canvas, COLORREF c) {
     canvas.dc.FillSolidRect(0, 0, canvas.bitmap.Width(), canvas.bitmap.Height(), c);
 }
 
+// The globals a pond frame reads, as every case starts them; put back when the case ends.
+struct PondGlobals {
+    GameGlobalsGuard game{1234};
+    ScopedValue<int> active{g_bGameActive, 1};
+    ScopedValue<float> clock{g_fGameClock, 0.0f};
+};
+
 class BoardDrawingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_random.m_nState = 1234;
-        g_bGameActive = 1;
-        g_fGameClock = 0.0f;
-        g_nEscapes = 0;
+    void SetUp() override { FreshPond(); }
+
+    // A new board on an empty pond with the globals as at the start. A test that runs several
+    // cases starts each one here.
+    void FreshPond() {
+        m_globals.reset();
+        m_globals.emplace();
         m_pBoard = std::make_unique<CGameBoard>();
         EmptyPond();
-    }
-    void TearDown() override {
-        g_bGameActive = 1;
-        g_nEscapes = 0;
     }
 
     // No bugs, tadpoles, mark or bonus ball: only the frogs stay where the level put them.
@@ -136,6 +144,7 @@ protected:
     }
 
     FakeAudioOutput m_audio;
+    std::optional<PondGlobals> m_globals;
     std::unique_ptr<CGameBoard> m_pBoard;
     std::vector<std::unique_ptr<CBitmapStrip>> m_strips;
     Canvas m_pond{640, 422, AsPixel(kPond)};
@@ -189,7 +198,7 @@ TEST_F(BoardDrawingTest, MunchyLabelBlinksWithTheClockAndSkipsTheFrameAfterABite
         {{9}, "SSSSS-----SSSS-----SSSS"},  // a bite at a cycle's end still starts the next
     };
     for (const Case& c : cases) {
-        SetUp();
+        FreshPond();
         const CRect& rcFrog = m_pBoard->m_pFrogs[0]->m_rcSprite;
         const CRect rcAbove(rcFrog.left - 40, rcFrog.top - 24, rcFrog.right + 40, rcFrog.top);
         std::string seen;
@@ -226,7 +235,7 @@ TEST_F(BoardDrawingTest, BonusCountsDownByTenThenSoundsOnceAndTheBallGoes) {
     const std::vector<std::uint8_t> bonusGone = WaveOfSound(24);
     ASSERT_FALSE(bonusGone.empty());
     for (int bQuiet : {0, 1}) {
-        SetUp();
+        FreshPond();
         m_audio.m_played.clear();
         const COLORREF kBall = RGB(0, 180, 0);
         m_pBoard->m_BonusSprite.m_pStrip = Strip(kBall, 70, 70);
@@ -256,7 +265,7 @@ TEST_F(BoardDrawingTest, BugsEscapingOnTheRightCostAPointEachButNeverBelowZero) 
         int nExpected;
     };
     for (const Case& c : {Case{10, 7}, Case{2, 0}}) {
-        SetUp();
+        FreshPond();
         for (int i = 0; i < 3; ++i) {
             Place(Bug(i), RGB(100, 100, 0), 639, 50 * i);
             Bug(i).m_fVX = 2.0f;
@@ -359,7 +368,7 @@ TEST_F(BoardTextTest, BugLabelsUseTheSmallFontForThreeTermsAndTheirLookTextStyle
     };
     const Case cases[] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, -22, 0}, {1, 1, 5, -20}};
     for (const Case& c : cases) {
-        SetUp();
+        FreshPond();
         CLabelSprite& bug = Bug(0, "8 x a - 3");
         Place(bug, RGB(90, 60, 20), 200, 100, 137, 102);
         bug.SetTextStyle(c.nTextTop, c.nTextLeft, c.bDark);
@@ -436,7 +445,6 @@ TEST_F(BoardTextTest, BonusBallShowsOnlyTheBonusTextInWhite) {
 // One draw of 30 decides the pond sound; a quiet frame draws nothing, so the level's random
 // sequence is left as it was.
 TEST_F(BoardDrawingTest, PondSoundComesFromOneDrawInThirtyUnlessQuiet) {
-    g_bSoundOn = 1;
     int nSounded = 0;
     int nSilent = 0;
     for (std::uint32_t k = 0; k < 120; ++k) {
@@ -444,7 +452,7 @@ TEST_F(BoardDrawingTest, PondSoundComesFromOneDrawInThirtyUnlessQuiet) {
         for (const int bQuiet : {0, 1}) {
             m_pBoard->m_bQuiet = bQuiet;
             m_audio.m_played.clear();
-            g_random.m_nState = nSeed;
+            m_globals->game.Seed(nSeed);
             CRandom replay;
             replay.m_nState = nSeed;
             const bool bSound = !bQuiet && replay.Next(1, 30) == 1;

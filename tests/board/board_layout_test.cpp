@@ -5,6 +5,8 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
+#include "support/gameglobals.h"
+#include "support/scopedvalue.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ struct LookStyle {
 // Every bug slot gets, in row-major order, a look pick, a fall speed and a flight speed; one
 // bug in five on average wears look B.
 TEST(BoardLayout, PlaceBugsDrawsThreeNumbersPerSlotRowByRow) {
+    GameGlobalsGuard globals;
     const struct {
         int nLevel;
         LookStyle lookA;
@@ -62,7 +65,7 @@ TEST(BoardLayout, PlaceBugsDrawsThreeNumbersPerSlotRowByRow) {
     CGameBoard board;
     for (const auto& c : cases) {
         board.m_nLevel = c.nLevel;
-        g_random.m_nState = 1234;
+        globals.Seed(1234);
         board.PlaceBugs();
         ASSERT_NE(board.m_pBugStripA, nullptr);
         ASSERT_NE(board.m_pBugStripB, nullptr);
@@ -116,8 +119,9 @@ TEST(BoardLayout, PlaceBugsReusesTheTwentyFiveBugSlots) {
 // The scatter of a level uses the spread stored by the set-up before, kept to 1..4. The deal
 // depends on the numbers the frogs showed before, so each scatter starts from a fresh board.
 TEST(BoardLayout, StoredSpreadIsClampedForTheNextScatter) {
-    auto scatterWith = [](int nStored, std::uint32_t nSeed) {
-        g_random.m_nState = nSeed;
+    GameGlobalsGuard globals;
+    auto scatterWith = [&globals](int nStored, std::uint32_t nSeed) {
+        globals.Seed(nSeed);
         CGameBoard board;
         board.m_nSpread = nStored;
         board.SetupLevel(6, 6);
@@ -147,6 +151,7 @@ TEST(BoardLayout, StoredSpreadIsClampedForTheNextScatter) {
 // a column past right - 178.1 starts just off the left edge (with a right edge of 658, x 480
 // is past 479.9) and no bug starts below the bug area.
 TEST(BoardLayout, ScatterBugsSpreadsTheGridFromTwoDraws) {
+    GameGlobalsGuard globals;
     const struct {
         std::uint32_t nState;
         int nSpread;
@@ -162,7 +167,7 @@ TEST(BoardLayout, ScatterBugsSpreadsTheGridFromTwoDraws) {
         for (auto& pBug : board.m_pBugs) {
             pBug->m_rcBounds.right = c.nRight;
         }
-        g_random.m_nState = c.nState;
+        globals.Seed(c.nState);
         board.ScatterBugs();
         for (int r = 0; r < 5; ++r) {
             for (int col = 0; col < 5; ++col) {

@@ -10,7 +10,9 @@
 #include "equations/random.h"
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "support/gameglobals.h"
 #include "support/scopedtempdir.h"
+#include "support/scopedvalue.h"
 #include "support/scripteddialoghost.h"
 
 namespace {
@@ -79,6 +81,8 @@ TEST(BoardModel, NewGameRestartsTheGameAndKeepsTheOptions) {
 // The table's name dialog runs while frames go on: quiet, bugs still; afterwards the game is
 // active again whatever it was before.
 TEST(BoardModel, RecordHighScoreHoldsTheGameOnlyWhileTheTableAsks) {
+    GameGlobalsGuard globals;
+    const ScopedValue<int> active(g_bGameActive);
     const struct {
         int nScore;
         int bEntered;
@@ -167,10 +171,11 @@ TEST_F(BoardFileTest, AnyNonzeroFieldLoadsAsPlayHard) {
 
 // The three draws of every tadpole, in order, right after the random state the board met.
 TEST(BoardModel, TadpolesComeFromThreeDrawsEachAndRepeatFromTheSameState) {
+    GameGlobalsGuard globals;
     constexpr std::uint32_t kSeed = 77;
-    g_random.m_nState = kSeed;
+    globals.Seed(kSeed);
     CGameBoard first;
-    g_random.m_nState = kSeed;
+    globals.Seed(kSeed);
     CGameBoard second;
 
     CRandom replay;

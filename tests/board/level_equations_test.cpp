@@ -10,6 +10,8 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
+#include "support/gameglobals.h"
+#include "support/scopedvalue.h"
 #include "support/textvalue.h"
 
 namespace {
@@ -60,7 +62,8 @@ std::string WhyNotWinnable(const CGameBoard& board) {
 }
 
 TEST(LevelEquations, DealGivesEveryBugAFrogsNumberAndTheVariable) {
-    g_random.m_nState = 99;
+    GameGlobalsGuard globals;
+    globals.Seed(99);
     CGameBoard board;
     board.SetDiduCount(4);
     board.m_nBugs = 12;
@@ -72,8 +75,9 @@ TEST(LevelEquations, DealGivesEveryBugAFrogsNumberAndTheVariable) {
 // Every frog still shows its old number while the frogs before it are dealt, the last one
 // included, so a number all frogs showed never comes back; the new numbers differ.
 TEST(LevelEquations, FrogNumbersAvoidEveryNumberShownBefore) {
+    GameGlobalsGuard globals;
     for (const int nOld : {12, 6}) {
-        g_random.m_nState = 5;
+        globals.Seed(5);
         CGameBoard board;
         board.SetDiduCount(10);
         for (auto& frog : board.m_pFrogs) {
@@ -93,7 +97,8 @@ TEST(LevelEquations, FrogNumbersAvoidEveryNumberShownBefore) {
 // With every term 1 each text keeps a lone 1 at its start, so no bug is replaced by a copy and
 // the values show the deal: one bug per frog in turn, frog 0, 1, 2, then frog 0 again.
 TEST(LevelEquations, FurtherBugsGoToTheFrogsInTurn) {
-    g_random.m_nState = 7;
+    GameGlobalsGuard globals;
+    globals.Seed(7);
     CGameBoard board;
     board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nFirstMax = 1;
     board.m_EqnGen.m_nAddMin = board.m_EqnGen.m_nAddMax = 1;
@@ -167,10 +172,11 @@ TEST(LevelEquations, VariableReplacesALoneFirstOccurrenceOfTheDigit) {
 }
 
 TEST(LevelEquations, NoVariableDrawsNoRandomNumber) {
+    GameGlobalsGuard globals;
     CGameBoard board;
     board.m_pBugs[0]->SetLabel(15, "12 + 3");
     board.m_pBugs[1]->SetLabel(3, "|4 - 1|");
-    g_random.m_nState = 321;
+    globals.Seed(321);
     board.IntroduceVariable(2);
     EXPECT_EQ(g_random.m_nState, 321u);
 }
@@ -214,6 +220,7 @@ TEST(LevelEquations, TimeBonusComesFromTermBoundsBaseAndBugs) {
 // level and frog count for its bug count; each seed then deals from the state the bug
 // placement's 75 draws leave behind, without loading the bug pictures again.
 TEST(LevelEquations, EveryDealtLevelIsWinnable) {
+    GameGlobalsGuard globals;
     constexpr int kPlacementDraws = 75;
     CGameBoard board;
     int nFailures = 0;
@@ -226,7 +233,7 @@ TEST(LevelEquations, EveryDealtLevelIsWinnable) {
                 board.StartLevel();
                 const int nWanted = board.m_nBugs;
                 for (std::uint32_t nSeed = 0; nSeed <= 141 && nFailures < 5; ++nSeed) {
-                    g_random.m_nState = nSeed;
+                    globals.Seed(nSeed);
                     for (int i = 0; i < kPlacementDraws; ++i) {
                         g_random.Next(0, 0);
                     }

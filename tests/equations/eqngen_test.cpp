@@ -8,6 +8,7 @@
 
 #include "equations/eqngen.h"
 #include "equations/random.h"
+#include "support/randomstate.h"
 #include "support/textvalue.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST(EqnGen, StartsWithTheGameDefaults) {
 // Over many starting states, the texts found for a target are exactly those that the
 // settings allow: nothing missing, nothing else.
 TEST(MakeEquation, FindsExactlyTheTextsTheSettingsAllow) {
+    RandomStateGuard random;
     struct Case {
         const char* name;
         Settings setup;
@@ -141,7 +143,7 @@ TEST(MakeEquation, FindsExactlyTheTextsTheSettingsAllow) {
         CEqnGen gen = Generator(c.setup);
         std::set<std::string> texts;
         for (int i = 0; i < 2000; ++i) {
-            g_random.m_nState = Seed(i);
+            random.Seed(Seed(i));
             std::string text;
             EXPECT_EQ(gen.MakeEquation(c.target, text), c.result) << text;
             texts.insert(text);
@@ -152,6 +154,7 @@ TEST(MakeEquation, FindsExactlyTheTextsTheSettingsAllow) {
 
 // The number of random draws shows that every retry stops at its cap.
 TEST(EqnGen, SearchesStopAtTheirCaps) {
+    RandomStateGuard random;
     using Call = std::function<int(CEqnGen&, std::string&)>;
     const auto equation = [](int target) -> Call {
         return [target](CEqnGen& gen, std::string& text) { return gen.MakeEquation(target, text); };
@@ -198,7 +201,7 @@ TEST(EqnGen, SearchesStopAtTheirCaps) {
         SCOPED_TRACE(c.name);
         CEqnGen gen = Generator(c.setup);
         const std::uint32_t seed = 4242;
-        g_random.m_nState = seed;
+        random.Seed(seed);
         std::string text;
         EXPECT_EQ(c.call(gen, text), 0);
         EXPECT_EQ(text, c.text);
@@ -207,13 +210,14 @@ TEST(EqnGen, SearchesStopAtTheirCaps) {
 }
 
 TEST(MakeProblem, PositiveOnlySwapsTheTermsWhenEveryRedrawIsNegative) {
+    RandomStateGuard random;
     CEqnGen gen;
     OnlyOperators(gen, false, true, false, false);
     Ranges(gen, 1, 1, 2, 9);
     gen.m_bPositiveOnly = 1;
     for (int i = 0; i < 20; ++i) {
         const std::uint32_t seed = Seed(i);
-        g_random.m_nState = seed;
+        random.Seed(seed);
         int value = 0;
         std::string text;
         ASSERT_EQ(gen.MakeProblem(value, text), 1);
@@ -226,11 +230,12 @@ TEST(MakeProblem, PositiveOnlySwapsTheTermsWhenEveryRedrawIsNegative) {
 }
 
 TEST(MakeProblem, PositiveOnlyNeverGivesANegativeDifference) {
+    RandomStateGuard random;
     CEqnGen gen;
     OnlyOperators(gen, false, true, false, false);
     gen.m_bPositiveOnly = 1;
     for (int i = 0; i < 500; ++i) {
-        g_random.m_nState = Seed(i);
+        random.Seed(Seed(i));
         int value = -1;
         std::string text;
         ASSERT_EQ(gen.MakeProblem(value, text), 1);
@@ -240,11 +245,12 @@ TEST(MakeProblem, PositiveOnlyNeverGivesANegativeDifference) {
 }
 
 TEST(MakeProblem, FailsWhenDivisionIsTheOnlyOperatorAndNeverDivides) {
+    RandomStateGuard random;
     CEqnGen gen;
     OnlyOperators(gen, false, false, false, true);
     Ranges(gen, 1, 1, 2, 9);
     for (int i = 0; i < 50; ++i) {
-        g_random.m_nState = Seed(i);
+        random.Seed(Seed(i));
         int value = -1;
         std::string text;
         EXPECT_EQ(gen.MakeProblem(value, text), 0);
@@ -258,6 +264,7 @@ TEST(MakeProblem, FailsWhenDivisionIsTheOnlyOperatorAndNeverDivides) {
 // never works with these ranges: after its 100 redraws the last pair stays for the next try,
 // which chooses among the three operators left.
 TEST(MakeProblem, DrawsBothTermsThenTheOperatorInTheFixedOrder) {
+    RandomStateGuard random;
     CEqnGen gen;
     Ranges(gen, 1, 9, 20, 29);
     for (int i = 0; i < 200; ++i) {
@@ -278,7 +285,7 @@ TEST(MakeProblem, DrawsBothTermsThenTheOperatorInTheFixedOrder) {
             x = replica.Next(1, 9);
             y = replica.Next(20, 29);
         }
-        g_random.m_nState = seed;
+        random.Seed(seed);
         int value = 0;
         std::string text;
         ASSERT_EQ(gen.MakeProblem(value, text), 1);
@@ -292,6 +299,7 @@ TEST(MakeProblem, DrawsBothTermsThenTheOperatorInTheFixedOrder) {
 // The operator is chosen before the first term is drawn; a three-term expression draws its
 // outer split before the inner expression makes its own choice and draws.
 TEST(MakeEquation, ChoosesTheOperatorBeforeDrawingTerms) {
+    RandomStateGuard random;
     CEqnGen gen;
     OnlyOperators(gen, true, false, false, false);
     const auto firstAccepted = [](CRandom& replica, int target) {
@@ -307,13 +315,13 @@ TEST(MakeEquation, ChoosesTheOperatorBeforeDrawingTerms) {
         const std::uint32_t seed = Seed(i);
         std::string text;
         CRandom replica;
-        replica.m_nState = g_random.m_nState = seed;
+        replica.m_nState = random.Seed(seed);
         gen.m_bThreeTerm = 0;
         ASSERT_EQ(gen.MakeEquation(10, text), 1);
         const int p = firstAccepted(replica, 10);
         EXPECT_EQ(text, Text(p, "+", 10 - p));
 
-        replica.m_nState = g_random.m_nState = seed;
+        replica.m_nState = random.Seed(seed);
         gen.m_bThreeTerm = 1;
         ASSERT_EQ(gen.MakeEquation(14, text), 1);
         const int outer = firstAccepted(replica, 14);
@@ -334,11 +342,12 @@ std::string OperatorAt(const std::string& text, std::size_t index) {
 // division, so the text has one value however it is read; beside an outer sum or
 // difference it may use any operator.
 TEST(MakeThreeTerm, InnerPartUnderProductOrQuotientIsItselfAProductOrQuotient) {
+    RandomStateGuard random;
     CEqnGen gen;
     gen.m_bThreeTerm = 1;
     std::set<std::string> innerBesideSum;
     for (int i = 0; i < 3000; ++i) {
-        g_random.m_nState = Seed(i);
+        random.Seed(Seed(i));
         std::string text;
         for (const int target : {24, 6, 12}) {
             ASSERT_EQ(gen.MakeEquation(target, text), 1);
@@ -359,12 +368,13 @@ TEST(MakeThreeTerm, InnerPartUnderProductOrQuotientIsItselfAProductOrQuotient) {
 }
 
 TEST(MakeThreeTerm, InnerPartOfValue6TimesFourMakes24) {
+    RandomStateGuard random;
     CEqnGen gen;
     gen.m_bThreeTerm = 1;
     OnlyOperators(gen, false, false, true, false);
     std::set<std::string> endingInTimes4;
     for (int i = 0; i < 3000; ++i) {
-        g_random.m_nState = Seed(i);
+        random.Seed(Seed(i));
         std::string text;
         ASSERT_EQ(gen.MakeEquation(24, text), 1);
         if (text.size() > 4 && text.compare(text.size() - 4, 4, " x 4") == 0) {
@@ -379,6 +389,7 @@ TEST(MakeThreeTerm, InnerPartOfValue6TimesFourMakes24) {
 // and division first, and every term lies in its range: the first in the first range, the
 // others in the additional range. A text not found is the bare target.
 TEST(MakeEquation, EveryTextFoundHasTheTargetAsItsValue) {
+    RandomStateGuard random;
     struct Case {
         const char* name;
         Settings setup;
@@ -404,7 +415,7 @@ TEST(MakeEquation, EveryTextFoundHasTheTargetAsItsValue) {
         SCOPED_TRACE(c.name);
         CEqnGen gen = Generator(c.setup);
         for (int i = 0; i < 30; ++i) {
-            g_random.m_nState = Seed(i);
+            random.Seed(Seed(i));
             for (int target = -30; target <= 100; ++target) {
                 std::string text;
                 if (gen.MakeEquation(target, text) == 0) {

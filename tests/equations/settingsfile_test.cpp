@@ -12,6 +12,7 @@
 
 #include "equations/eqngen.h"
 #include "equations/random.h"
+#include "support/randomstate.h"
 #include "support/scopedtempdir.h"
 #include "support/textvalue.h"
 
@@ -227,6 +228,7 @@ TEST(SettingsFile, AFolderInItsPlaceIsGivenUpSilently) {
 // Settings no dialog of the game can make: loaded from a file, every later call of the
 // generator stays defined and ends, and every text it reports as found has its value.
 TEST(SettingsFile, AnyStoredValuesKeepTheGeneratorSound) {
+    RandomStateGuard random;
     const Stored cases[] = {
         {{1, 1, 1, 1, 0, 0, INT_MIN, INT_MAX, INT_MIN, INT_MAX, 0}, '\xF7', 'x'},
         {{1, 1, 1, 1, 1, 1, INT_MIN, INT_MAX, INT_MIN, INT_MAX, 1}, '\xF7', 'x'},
@@ -248,7 +250,7 @@ TEST(SettingsFile, AnyStoredValuesKeepTheGeneratorSound) {
         ExpectStored(gen, stored);
         const TextSigns signs{.mul = gen.m_cMulSign, .div = gen.m_cDivSign, .variable = {}};
         for (int i = 0; i < 10; ++i) {
-            g_random.m_nState = static_cast<std::uint32_t>(i) * 7919u;
+            random.Seed(static_cast<std::uint32_t>(i) * 7919u);
             for (const int target : targets) {
                 std::string text;
                 if (gen.MakeEquation(target, text)) {

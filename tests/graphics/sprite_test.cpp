@@ -10,6 +10,8 @@
 #include "sound/soundplayer.h"
 #include "support/canvas.h"
 #include "support/fakeaudiooutput.h"
+#include "support/gameglobals.h"
+#include "support/scopedvalue.h"
 
 namespace {
 
@@ -59,9 +61,8 @@ TEST(SpriteStep, EntersFromTheLeftFasterTheFurtherOutItIs) {
 }
 
 TEST(SpriteStep, WrapsASpriteLeavingOnTheRightWithTheEscapeSoundAndCount) {
+    GameGlobalsGuard globals;
     FakeAudioOutput audio;
-    g_bSoundOn = 1;
-    g_nEscapes = 0;
     CSprite bug = Placed(639, 200, 137, 60, 2, 0);
     bug.Step();
     EXPECT_FLOAT_EQ(bug.m_fX, -137);
@@ -127,8 +128,8 @@ TEST(SpriteKeepInBounds, OnlyTheBottomBounceSeesTheWrappedPosition) {
 const CRect kShallows(0, 300, 640, 422);
 
 TEST(SpriteSwim, WrapsAtTheRightBoundToThirtyPixelsOutSilentlyWithoutCounting) {
+    GameGlobalsGuard globals;
     FakeAudioOutput audio;
-    g_nEscapes = 0;
     // The vertical step is taken twice, the second time after any bounce off the top.
     const struct { float y, vy, expectedY; } cases[] = {{350, 1, 352}, {299, -1, 299}};
     for (const auto& c : cases) {
@@ -142,7 +143,8 @@ TEST(SpriteSwim, WrapsAtTheRightBoundToThirtyPixelsOutSilentlyWithoutCounting) {
 }
 
 TEST(SpriteSwim, AtTheBottomMovingDownAlwaysTurnsWithoutADraw) {
-    g_random.m_nState = 7;
+    GameGlobalsGuard globals;
+    globals.Seed(7);
     CSprite tadpole = Placed(100, 409, 30, 12, 1, 2, kShallows);
     tadpole.Swim();
     EXPECT_FLOAT_EQ(tadpole.m_fVY, -2);
@@ -150,13 +152,14 @@ TEST(SpriteSwim, AtTheBottomMovingDownAlwaysTurnsWithoutADraw) {
 }
 
 TEST(SpriteSwim, ElsewhereTurnsWhenTheRandomSourceDrawsZeroOfThree) {
+    GameGlobalsGuard globals;
     int turns = 0;
     for (std::uint32_t i = 0; i < 300; ++i) {
         const std::uint32_t state = i * 0x9E3779B9u;
         CRandom expected;
         expected.m_nState = state;
         const bool turn = expected.Next(0, 2) == 0;
-        g_random.m_nState = state;
+        globals.Seed(state);
         CSprite tadpole = Placed(100, 350, 30, 12, 1, 2, kShallows);
         tadpole.Swim();
         EXPECT_FLOAT_EQ(tadpole.m_fVY, turn ? -2.0f : 2.0f) << state;

@@ -10,6 +10,7 @@
 #include "scores/newhighscoredlg.h"
 #include "sound/soundplayer.h"
 #include "support/fakeaudiooutput.h"
+#include "support/scopedvalue.h"
 #include "support/scripteddialoghost.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST(HighScoreTrackerTest, ScoreEqualToFifthDoesNotEnter) {
 }
 
 TEST(HighScoreTrackerTest, NewHighScoreSoundPlaysOnlyWhenTheScoreEntersBeforeTheNameIsAsked) {
-    g_bSoundOn = 1;
+    const ScopedValue<int> soundOn(g_bSoundOn, 1);
     FakeAudioOutput audio;
     ScriptedDialogHost host;
     std::size_t playedWhenAsked = 0;

@@ -14,6 +14,8 @@
 #include "platform/resources.h"
 #include "support/failingresources.h"
 #include "support/fakeaudiooutput.h"
+#include "support/randomstate.h"
+#include "support/scopedvalue.h"
 #include "support/scripteddialoghost.h"
 #include "support/wavetable.h"
 
@@ -31,12 +33,6 @@ int ResourceOf(const std::vector<std::uint8_t>& played) {
 
 class SoundPlayerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        g_bSoundOn = 1;
-        g_random.m_nState = 2024;
-    }
-    void TearDown() override { g_bSoundOn = 1; }
-
     // Plays `nSound` and tells which resource reached the output (0: none).
     int PlayAndSee(int nSound) {
         const std::size_t before = m_audio.m_played.size();
@@ -44,6 +40,8 @@ protected:
         return m_audio.m_played.size() > before ? ResourceOf(m_audio.m_played.back()) : 0;
     }
 
+    RandomStateGuard m_random{2024};
+    ScopedValue<int> m_soundOn{g_bSoundOn, 1};
     FakeAudioOutput m_audio;
     ScriptedDialogHost m_host;
 };
@@ -133,7 +131,7 @@ TEST_F(SoundPlayerTest, PoolPicksTheSoundTheRandomDrawNames) {
     const int catchSound = mirror.Next(15, 20);
     const int expectedPond = PlayAndSee(pond);
     const int expectedCatch = PlayAndSee(catchSound);
-    g_random.m_nState = 2024;
+    m_random.Seed(2024);
     EXPECT_EQ(PlayAndSee(0), expectedPond);
     EXPECT_EQ(PlayAndSee(1), expectedCatch);
 }
