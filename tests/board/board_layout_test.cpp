@@ -6,7 +6,6 @@
 #include "board/gameboard.h"
 #include "equations/random.h"
 #include "support/gameglobals.h"
-#include "support/scopedvalue.h"
 
 namespace {
 
@@ -177,6 +176,16 @@ TEST(BoardLayout, ScatterBugsSpreadsTheGridFromTwoDraws) {
                 EXPECT_EQ(BugAt(board, r, col).m_fY, static_cast<float>(y)) << r << "," << col;
             }
         }
+    }  // The last case worked out by hand, so a constant copied into both the scatter and the
+    // replay above cannot pass: columns 160 apart, rows 20, no bug below 362 - 250 = 112.
+    const struct {
+        int r, col;
+        float x, y;
+    } kPinned[] = {{0, 0, 0, 0},     {1, 0, 0, 20},   {1, 1, 160, 60},   {2, 1, 160, 80},
+                   {2, 2, 320, 112}, {0, 2, 320, 80}, {0, 3, -137, 112}, {4, 4, -137, 112}};
+    for (const auto& pin : kPinned) {
+        EXPECT_EQ(BugAt(board, pin.r, pin.col).m_fX, pin.x) << pin.r << "," << pin.col;
+        EXPECT_EQ(BugAt(board, pin.r, pin.col).m_fY, pin.y) << pin.r << "," << pin.col;
     }
 }
 

@@ -198,6 +198,15 @@ TEST(BoardModel, TadpolesComeFromThreeDrawsEachAndRepeatFromTheSameState) {
         EXPECT_EQ(twin.m_fVX, tadpole.m_fVX) << i;
         EXPECT_EQ(twin.m_fVY, tadpole.m_fVY) << i;
     }
+    // The first three worked out apart from the code, so a range copied wrong into both the
+    // board and the replay above cannot pass: (speed up or down, speed right, height).
+    const struct { float fVY, fVX, fY; } kPinned[] = {{1, 3, 402}, {3, 9, 387}, {2, 8, 418}};
+    for (std::size_t i = 0; i < std::size(kPinned); ++i) {
+        const CTadpoleSprite& tadpole = *first.m_pTadpoles[i];
+        EXPECT_EQ(std::abs(tadpole.m_fVY), kPinned[i].fVY) << i;
+        EXPECT_EQ(tadpole.m_fVX, kPinned[i].fVX) << i;
+        EXPECT_EQ(tadpole.m_fY, kPinned[i].fY) << i;
+    }
 }
 
 }  // namespace

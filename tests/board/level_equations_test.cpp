@@ -11,7 +11,6 @@
 #include "board/gameboard.h"
 #include "equations/random.h"
 #include "support/gameglobals.h"
-#include "support/scopedvalue.h"
 #include "support/textvalue.h"
 
 namespace {
@@ -119,6 +118,40 @@ TEST(LevelEquations, FurtherBugsGoToTheFrogsInTurn) {
     }
 }
 
+// Only "10 + 1" can be dealt: every attempt deals the same text, with no one-digit first term
+// for a variable, so the deal never sees two different equations and stops after its 26th
+// attempt. Counted by hand, three draws a problem: frog 0's number comes at the first problem
+// of attempt 1 (no frog shows 11 yet), every other number after the 5000 problems of its
+// search, so 5001 + 25 x 10000 problems; then the scatter's two draws.
+TEST(LevelEquations, DealGivesUpAfterItsTwentySixthAttempt) {
+    constexpr std::uint32_t kSeed = 5;
+    constexpr long kDraws = 3 * (5001 + 25 * 10000) + 2;
+    GameGlobalsGuard globals(kSeed);
+    CGameBoard board;
+    globals.Seed(kSeed);
+    CEqnGen& gen = board.m_EqnGen;
+    gen.m_bUseSub = gen.m_bUseMul = gen.m_bUseDiv = 0;
+    gen.m_nFirstMin = gen.m_nFirstMax = 10;
+    gen.m_nAddMin = gen.m_nAddMax = 1;
+    board.SetDiduCount(2);
+    for (auto& frog : board.m_pFrogs) {
+        frog->SetNumber(0);
+    }
+    board.m_nBugs = 2;
+    board.MakeLevelEquations();
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(BugAt(board, i).m_strLabel, "10 + 1") << i;
+        EXPECT_EQ(FrogAt(board, i).m_nNumber, 11) << i;
+    }
+    CRandom replay;
+    replay.m_nState = kSeed;
+    for (long k = 0; k < kDraws; ++k) {
+        replay.Next(0, 1);
+    }
+    EXPECT_EQ(g_random.m_nState, replay.m_nState);
+}
+
 TEST(LevelEquations, SortDiduNumbersMovesNumbersNotFrogs) {
     CGameBoard board;
     board.SetDiduCount(4);
@@ -151,6 +184,13 @@ TEST(LevelEquations, VariableReplacesALoneFirstOccurrenceOfTheDigit) {
         {"last term", {{7, "3 + 4"}, {18, "6 x 3"}}, {{7, "a + 4"}, {18, "6 x a"}}},
         {"digit of a number", {{7, "3 + 4"}, {16, "13 + 3"}}, {{7, "a + 4"}, {7, "a + 4"}}},
         {"next to a bar", {{7, "3 + 4"}, {2, "|3 - 5|"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"next to a closing bar", {{7, "3 + 4"}, {2, "|5 - 3|"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"after a minus sign", {{7, "3 + 4"}, {2, "-3 + 5"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"end of a longer number", {{7, "3 + 4"}, {17, "4 + 13"}}, {{7, "a + 4"}, {7, "a + 4"}}},
+        {"middle of three terms",
+         {{7, "3 + 4"}, {3, "2 x 3 - 3"}},
+         {{7, "a + 4"}, {3, "2 x a - 3"}}},
+        {"the whole text", {{3, "3"}, {7, "3 + 4"}}, {{7, "a + 4"}, {7, "a + 4"}}},
         {"bare number", {{7, "3 + 4"}, {3, "3"}}, {{7, "a + 4"}, {7, "a + 4"}}},
         {"earlier bug", {{9, "12 - 3"}, {7, "3 + 4"}}, {{9, "12 - a"}, {7, "a + 4"}}},
         {"repaired first bug", {{17, "12 + 5"}, {7, "3 + 4"}}, {{7, "a + 4"}, {7, "a + 4"}}},

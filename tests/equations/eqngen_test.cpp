@@ -132,6 +132,12 @@ TEST(MakeEquation, FindsExactlyTheTextsTheSettingsAllow) {
          5,
          1,
          {"|1 + 4|", "|2 + 3|", "|3 + 2|", "|4 + 1|", "|6 - 1|", "|7 - 2|", "|8 - 3|", "|9 - 4|"}},
+        {"absolute values: bars around a difference of 0, which is not negative",
+         [](CEqnGen& g) { g.m_bAbsolute = 1; },
+         0,
+         1,
+         {"|1 - 1|", "|2 - 2|", "|3 - 3|", "|4 - 4|", "|5 - 5|", "|6 - 6|", "|7 - 7|", "|8 - 8|",
+          "|9 - 9|"}},
         {"absolute values: no bars around a negative difference",
          [](CEqnGen& g) { g.m_bAbsolute = 1; },
          -4,
@@ -294,6 +300,27 @@ TEST(MakeProblem, DrawsBothTermsThenTheOperatorInTheFixedOrder) {
         EXPECT_EQ(ValueOf(text, Reading::kLeftToRight), value) << text;
         EXPECT_EQ(g_random.m_nState, replica.m_nState);
     }
+    // Worked out apart from the code, one seed per path (the last gives up on division after
+    // its 100 redraws), so a constant copied into both the generator and the replica above
+    // cannot pass.
+    const struct {
+        std::uint32_t seed;
+        const char* text;
+        std::uint32_t stateAfter;
+    } kPinned[] = {
+        {0, "1 + 20", 5673u},
+        {39595, "8 - 23", 1817403618u},
+        {23757, "7 x 22", 52199802u},
+        {31676, "5 - 20", 1099695754u},
+    };
+    for (const auto& pin : kPinned) {
+        random.Seed(pin.seed);
+        int value = 0;
+        std::string text;
+        ASSERT_EQ(gen.MakeProblem(value, text), 1);
+        EXPECT_EQ(text, pin.text) << pin.seed;
+        EXPECT_EQ(g_random.m_nState, pin.stateAfter) << pin.seed;
+    }
 }
 
 // The operator is chosen before the first term is drawn; a three-term expression draws its
@@ -328,6 +355,16 @@ TEST(MakeEquation, ChoosesTheOperatorBeforeDrawingTerms) {
         const int inner = firstAccepted(replica, outer);
         EXPECT_EQ(text, Text(inner, "+", outer - inner) + " + " + std::to_string(14 - outer));
     }
+    // One seed worked out apart from the code.
+    std::string text;
+    random.Seed(23757);
+    gen.m_bThreeTerm = 0;
+    ASSERT_EQ(gen.MakeEquation(10, text), 1);
+    EXPECT_EQ(text, "3 + 7");
+    random.Seed(23757);
+    gen.m_bThreeTerm = 1;
+    ASSERT_EQ(gen.MakeEquation(14, text), 1);
+    EXPECT_EQ(text, "3 + 2 + 9");
 }
 
 std::string OperatorAt(const std::string& text, std::size_t index) {

@@ -11,7 +11,6 @@
 #include "support/canvas.h"
 #include "support/fakeaudiooutput.h"
 #include "support/gameglobals.h"
-#include "support/scopedvalue.h"
 
 namespace {
 

@@ -134,6 +134,45 @@ TEST(BitBlt, CopyWithinOneBitmapReadsTheSourceBeforeOverwritingIt) {
     EXPECT_EQ(canvas.Row(1), canvas.Row(0));
 }
 
+// Blocks moved down, up and diagonally inside one bitmap, their rows overlapping: every pixel
+// ends as the source held it before the copy, as if the source were read first.
+TEST(BitBlt, CopyWithinOneBitmapKeepsOverlappingRowsWhole) {
+    const struct {
+        int x, y, width, height, xSrc, ySrc;
+    } cases[] = {
+        {0, 1, 4, 3, 0, 0},  // down one row
+        {0, 0, 4, 3, 0, 1},  // up one row
+        {1, 1, 3, 3, 0, 0},  // down and right
+        {0, 0, 3, 3, 1, 1},  // up and left
+        {0, 2, 3, 2, 1, 1},  // down and left
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(4, 4, 0);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                canvas.bitmap.SetPixel(x, y, 0xFF000000u | static_cast<std::uint32_t>(16 * y + x));
+            }
+        }
+        std::vector<std::vector<std::uint32_t>> before;
+        for (int y = 0; y < 4; ++y) {
+            before.push_back(canvas.Row(y));
+        }
+        canvas.dc.BitBlt(c.x, c.y, c.width, c.height, &canvas.dc, c.xSrc, c.ySrc, SRCCOPY);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const bool inside = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+                const std::uint32_t expected =
+                    inside ? before[static_cast<std::size_t>(c.ySrc + y - c.y)]
+                                   [static_cast<std::size_t>(c.xSrc + x - c.x)]
+                           : before[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+                EXPECT_EQ(canvas.bitmap.Pixel(x, y), expected)
+                    << "copy to " << c.x << "," << c.y << " from " << c.xSrc << "," << c.ySrc
+                    << ": pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(BitBlt, RefusesUnknownOperationsAndContextsWithoutBitmaps) {
     Canvas dest(1, 1, kBlue);
     Canvas source(1, 1, kRed);
