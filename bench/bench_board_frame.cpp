@@ -2,8 +2,6 @@
 // their labels, 10 frogs, 19 tadpoles, the score ball and the bonus ball.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "board/gameboard.h"
 #include "board/globals.h"
 #include "equations/random.h"
@@ -44,13 +42,3 @@ void BM_ComposedFrame(benchmark::State& state) {
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);  // text is drawn through Qt's fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,8 +1,6 @@
 // Costs of the drawing that every frame repeats: the pond background, each bug, each label.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "graphics/maskedbitmap.h"
 #include "platform/dc.h"
 #include "platform/resourceids.h"
@@ -56,13 +54,3 @@ void BM_BugLabel(benchmark::State& state) {
 BENCHMARK(BM_BugLabel);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // and how long each screen holds the window. Each runs once: they take seconds by design.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -100,13 +99,3 @@ BENCHMARK_CAPTURE(BM_Screen, PerfectGame, &CGameBoard::ShowPerfectGame)
     ->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);  // text is drawn through Qt's fonts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
