@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "soundtable.h"
 #include "soundfile.h"
+#include "soundtable.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
