@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -61,6 +62,12 @@ CFile::~CFile() {
 bool CFile::Open(const std::string& path, unsigned flags) {
     Abort();
     m_fd = OpenPlainFile(path, flags);
+    return IsOpen();
+}
+
+bool CFile::CreateUnique(std::string& path) {
+    Abort();
+    m_fd = ::mkostemp(path.data(), O_CLOEXEC);
     return IsOpen();
 }
 
@@ -123,6 +130,12 @@ void CFile::SeekToBegin() {
 // Writes go straight to the system, so there is nothing of ours to push out.
 void CFile::Flush() {
     if (!IsOpen()) {
+        throw CFileException();
+    }
+}
+
+void CFile::Sync() {
+    if (::fsync(m_fd) != 0) {
         throw CFileException();
     }
 }

@@ -42,6 +42,10 @@ public:
     // False when the file cannot be opened; never throws. With modeCreate a missing file is
     // created; an existing one is never truncated here, whatever the flags say.
     bool Open(const std::string& path, unsigned flags);
+    // Creates and opens a new file for reading and writing under a name made from `path`, whose
+    // last six characters must be "XXXXXX" and are replaced; readable and writable by the owner
+    // only. False when no file could be made.
+    bool CreateUnique(std::string& path);
     bool IsOpen() const { return m_fd >= 0; }
 
     // Both throw CFileException on a failure; Read returns fewer bytes at the end of the file.
@@ -51,6 +55,8 @@ public:
     std::uint64_t GetPosition() const;
     void SeekToBegin();
     void Flush();
+    // Waits until the data written has reached the disk; throws CFileException on a failure.
+    void Sync();
     void Close();  // throws CFileException when the close reports an error
     void Abort();  // closes and ignores every error
 

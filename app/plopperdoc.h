@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "board/gameboard.h"
+
+class CArchive;
+
+// The one document of the program: the board with everything that belongs to a game, the state
+// file, new games and the commands of the Options menu. Plain C++: the dialogs run through the
+// installed dialog host. Every command clears g_bGameActive while its dialog is open.
+class CPlopperDoc {
+public:
+    static constexpr const char* kStateFile = "MFALGI.plp";
+
+    // The board with its defaults, then the state file of the current directory over them.
+    CPlopperDoc();
+    virtual ~CPlopperDoc() = default;
+    CPlopperDoc(const CPlopperDoc&) = delete;
+    CPlopperDoc& operator=(const CPlopperDoc&) = delete;
+
+    // Sets the title, offers the game to the high score table (showing the table when it
+    // entered), reads the settings file, starts a new game whose first level is laid out with
+    // spread 2 and tells the views. Always true.
+    bool OnNewDocument();
+
+    void OnOptionsEquations();
+    void OnOptionsHighScores();
+    void OnOptionsDifficulty();
+    void OnOptionsSounds();
+
+    // The document's own record: the leading and the trailing marker texts. An archive error
+    // ends it silently; texts read before it keep their new values.
+    virtual void Serialize(CArchive& ar);
+    // bSave 1 writes the state file (markers, high score table, Play Hard), 0 reads it; an empty
+    // file is written at once. A file that cannot be used is given up silently; a write never
+    // damages the old file. The file is left read-only.
+    void UpdateStateFile(int bSave);
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    // Sets the title and tells the observer, when there is one.
+    void SetTitle(const std::string& strTitle);
+    // Called with the new title whenever it changes; the frame shows it in its caption.
+    std::function<void(const std::string&)> m_onTitleChanged;
+    // Called when a new game has been laid out; the view repaints.
+    std::function<void()> m_onUpdateAllViews;
+
+    CGameBoard m_board;
+    std::string m_strHeader;
+    std::string m_strTrailer;
+
+private:
+    std::string m_strTitle;
+};

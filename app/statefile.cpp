@@ -1,0 +1,42 @@
+#include "app/plopperdoc.h"
+#include "platform/archive.h"
+#include "platform/datafile.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "Please do not change this file! Game state and other user information will be stored "
+    "here. Data Begin: 076\\\\(9 %17%8x";
+constexpr const char* kTrailer = "3\\\\|2 %1%34%%FFAA";
+
+bool IsEmpty(const CFile& file) {
+    CFileStatus status;
+    if (!file.GetStatus(status)) {
+        throw CFileException();
+    }
+    return status.m_size == 0;
+}
+
+}  // namespace
+
+// The file holds three records in turn: the document's markers, the high score table and the
+// board's Play Hard flag. A new, empty file receives the values in memory at once.
+void CPlopperDoc::UpdateStateFile(int bSave) {
+    m_strHeader = kHeader;
+    m_strTrailer = kTrailer;
+    const auto transfer = [this](CArchive& ar) {
+        Serialize(ar);
+        m_board.m_HighScores.Serialize(ar);
+        m_board.Serialize(ar);
+    };
+    UseDataFile(kStateFile, [&](CFile& file) {
+        if (bSave || IsEmpty(file)) {
+            StoreDataFile(kStateFile, transfer);
+            return;
+        }
+        CArchive ar(&file, CArchive::load);
+        transfer(ar);
+        ar.Close();
+    });
+}

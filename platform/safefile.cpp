@@ -1,0 +1,75 @@
+#include "platform/safefile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// A dot name in the same folder, so the rename stays on one file system.
+std::string TempTemplate(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, start) + "." + path.substr(start) + ".XXXXXX";
+}
+
+// The new file gets the old one's permissions; a new one those a plain create would give.
+void CopyPermissions(const std::string& from, const std::string& to) {
+    struct stat info {};
+    mode_t mode = 0;
+    if (::stat(from.c_str(), &info) == 0) {
+        mode = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::chmod(to.c_str(), mode) != 0) {
+        throw CFileException();
+    }
+}
+
+}  // namespace
+
+CSafeFile::CSafeFile(const std::string& path) : m_path(path), m_tempPath(TempTemplate(path)) {
+    if (!m_file.CreateUnique(m_tempPath)) {
+        throw CFileException();
+    }
+    try {
+        CopyOldBytes();
+        m_file.SeekToBegin();
+    } catch (...) {
+        m_file.Abort();
+        ::unlink(m_tempPath.c_str());
+        throw;
+    }
+}
+
+CSafeFile::~CSafeFile() {
+    if (!m_bCommitted) {
+        m_file.Abort();
+        ::unlink(m_tempPath.c_str());
+    }
+}
+
+void CSafeFile::CopyOldBytes() {
+    CFile old;
+    if (!old.Open(m_path, CFile::modeRead)) {
+        return;
+    }
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = old.Read(buffer.data(), buffer.size())) > 0;) {
+        m_file.Write(buffer.data(), n);
+    }
+}
+
+void CSafeFile::Commit() {
+    m_file.Sync();
+    m_file.Close();
+    CopyPermissions(m_path, m_tempPath);
+    if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+        throw CFileException();
+    }
+    m_bCommitted = true;
+}

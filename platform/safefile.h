@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file.h"
+
+// A new version of a file, written so that a failure half way can never damage the old one: the
+// new bytes are laid over a copy of the old file's bytes (a shorter write keeps the old tail) in
+// a temporary file beside it, which Commit flushes to the disk and renames over the old file.
+// Until Commit succeeds the old file stays exactly as it was; an uncommitted temporary file is
+// removed when the object goes.
+class CSafeFile {
+public:
+    // Throws CFileException when the temporary file cannot be made or filled.
+    explicit CSafeFile(const std::string& path);
+    ~CSafeFile();
+    CSafeFile(const CSafeFile&) = delete;
+    CSafeFile& operator=(const CSafeFile&) = delete;
+
+    // The temporary file, positioned at its start.
+    CFile& File() { return m_file; }
+    // Throws CFileException on a failure, leaving the old file as it was.
+    void Commit();
+
+private:
+    void CopyOldBytes();
+
+    std::string m_path;
+    std::string m_tempPath;
+    CFile m_file;
+    bool m_bCommitted = false;
+};
