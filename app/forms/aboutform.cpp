@@ -7,14 +7,15 @@
 
 #include "app/forms/picture.h"
 #include "platform/dialog.h"
+#include "platform/resourceids.h"
 
 namespace {
 
-constexpr int kPondId = 143;
-constexpr int kFrogId = 181;
-constexpr int kBugId = 310;
-constexpr int kTadpoleId = 235;
-constexpr int kScoreBallId = 230;
+constexpr int kPondId = kPondPicture.first;
+constexpr int kFrogId = kDiduPictures.first;
+constexpr int kBugId = kButterflyPictures.first;
+constexpr int kTadpoleId = kTadpolePictures.first;
+constexpr int kScoreBallId = kBonusBallPicture.first;
 constexpr int kIconSizeDlu = 20;
 
 const char* const kPanelStyle =

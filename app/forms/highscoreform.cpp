@@ -9,13 +9,14 @@
 #include "app/forms/picture.h"
 #include "app/forms/validation.h"
 #include "platform/qtbridge.h"
+#include "platform/resourceids.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
 
 namespace {
 
 constexpr int kClearId = 1028;
-constexpr int kPictureId = 228;
+constexpr int kPictureId = kRightMarkPicture.first;
 constexpr QSize kPictureDlu(88, 81);
 constexpr std::array<int, 5> kNameIds = {1011, 1014, 1017, 1018, 1021};
 constexpr std::array<int, 5> kScoreIds = {1022, 1023, 1024, 1025, 1026};

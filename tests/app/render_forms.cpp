@@ -19,6 +19,8 @@
 #include "scores/newhighscoredlg.h"
 
 int main(int argc, char** argv) {
+    // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 2) {
         std::cerr << "usage: render-forms DIR\n";
