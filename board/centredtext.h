@@ -10,3 +10,8 @@
 inline void DrawCentredText(CDC* pDC, const std::string& strText, CRect rc) {
     pDC->DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
+
+// Lines split at '\n', each centred across the rectangle, stacked from its top.
+inline void DrawCentredLines(CDC* pDC, const std::string& strText, CRect rc) {
+    pDC->DrawText(strText, &rc, DT_CENTER | DT_VCENTER);
+}

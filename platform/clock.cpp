@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -38,4 +40,10 @@ int CTime::GetSecond() const {
 
 void SetClockSource(ClockSource source) {
     Source() = std::move(source);
+}
+
+void PauseBriefly() {
+    if (!Source()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }

@@ -25,3 +25,7 @@ private:
 // Seconds since 1970 in UTC. An empty function restores the system clock.
 using ClockSource = std::function<std::int64_t()>;
 void SetClockSource(ClockSource source);
+
+// Lets a short step of the clock's time pass: about 10 ms of real time with the system clock.
+// With a replaced clock it returns at once, since real time does not move that clock.
+void PauseBriefly();

@@ -59,8 +59,9 @@ public:
 
     // Formats: DT_CENTER, DT_VCENTER, DT_SINGLELINE. Without DT_SINGLELINE the lines are split
     // at '\n' and stacked from the top of the rectangle. Texts are Windows-1252. Drawn clipped
-    // to the rectangle, on colour bitmaps only. Returns the height of the text drawn.
-    int DrawText(const std::string& text, CRect* lpRect, unsigned nFormat);
+    // to the rectangle, on colour bitmaps only. Returns the height of the text drawn. Virtual so
+    // that a context can also keep the texts it was given.
+    virtual int DrawText(const std::string& text, CRect* lpRect, unsigned nFormat);
 
     CPoint MoveTo(int x, int y);
     bool LineTo(int x, int y);

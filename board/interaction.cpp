@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "board/gameboard.h"
+#include "board/saturating.h"
+#include "platform/dc.h"
+#include "platform/gdi.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kTongueRed = RGB(255, 0, 0);
+constexpr int kTongueWidth = 6;
+
+constexpr int kSoundCatch = 1;
+constexpr int kSoundWrong = 21;
+constexpr int kSoundLevelDone = 22;
+constexpr int kSoundFrogSelected = 29;
+
+constexpr int kRightPoints = 5;
+constexpr int kWrongPoints = 3;
+constexpr int kMarkTicks = 3;
+constexpr int kMaxAccuracyBonus = 1000;
+
+// The topmost active bug under the point: the one drawn last is tested first, and an eaten
+// bug lets the click through to those below it.
+CLabelSprite* TopActiveBugAt(CGameBoard& board, int x, int y) {
+    for (int i = std::clamp(board.m_nBugs, 0, CGameBoard::kBugSlots) - 1; i >= 0; --i) {
+        CLabelSprite* pBug = board.m_pBugs[static_cast<std::size_t>(i)].get();
+        if (pBug != nullptr && pBug->m_bActive && pBug->HitTest(x, y)) {
+            return pBug;
+        }
+    }
+    return nullptr;
+}
+
+// Only the frogs in play count; a slot beyond the count is never hit nor selected.
+CDiduSprite* FrogInPlay(CGameBoard& board, int i) {
+    if (i < 0 || i >= std::min(board.m_nFrogs, CGameBoard::kMaxFrogs)) {
+        return nullptr;
+    }
+    return board.m_pFrogs[static_cast<std::size_t>(i)].get();
+}
+
+int FrogAt(CGameBoard& board, int x, int y) {
+    for (int i = 0; i < std::min(board.m_nFrogs, CGameBoard::kMaxFrogs); ++i) {
+        const CDiduSprite* pFrog = FrogInPlay(board, i);
+        if (pFrog != nullptr && pFrog->HitTest(x, y)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void DrawTongue(CDC* pDC, CPen& pen, CPoint from, CPoint to) {
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(from.x, from.y);
+    pDC->LineTo(to.x, to.y);
+    pDC->SelectObject(pOldPen);
+}
+
+void ShowMark(CGameBoard& board, CBitmapStrip* pStrip, int x, int y) {
+    board.m_pMarkStrip = pStrip;
+    board.m_ptMark = CPoint(x, y);
+    board.m_nMarkTicks = kMarkTicks;
+}
+
+void CountRightAnswer(CGameBoard& board) {
+    board.m_nScore = SaturatingAdd(board.m_nScore, kRightPoints);
+    if (board.m_bLastRight) {
+        board.m_nStreak = SaturatingAdd(board.m_nStreak, 1);
+    }
+    board.m_bLastRight = 1;
+    board.m_nAccuracyBonus =
+        std::min(SaturatingAdd(board.m_nAccuracyBonus, board.m_nStreak), kMaxAccuracyBonus);
+    board.m_nNetRight = SaturatingAdd(board.m_nNetRight, 1);
+    board.m_nBugsToEat = SaturatingAdd(board.m_nBugsToEat, -1);
+}
+
+// The bug is drawn once more so that the tongue has something to reach; from the next frame
+// on it is gone.
+void EatBug(CGameBoard& board, CLabelSprite& bug, CDiduSprite& frog, CDC* pDC, CPen& pen,
+            CPoint ptClick) {
+    bug.m_bActive = 0;
+    board.m_ptPrey = bug.GetCenter();
+    board.m_ptMouth = frog.GetMouthPoint();
+    board.m_bTongueShown = 1;
+    bug.Draw(pDC);
+    DrawTongue(pDC, pen, board.m_ptPrey, board.m_ptMouth);
+    CGameBoard::PlaySound(kSoundCatch);
+    ShowMark(board, board.m_pRightStrip.get(), ptClick.x, ptClick.y);
+    CountRightAnswer(board);
+}
+
+void CountWrongAnswer(CGameBoard& board, CPoint ptClick) {
+    CGameBoard::PlaySound(kSoundWrong);
+    board.m_nScore = std::max(SaturatingAdd(board.m_nScore, -kWrongPoints), 0);
+    board.m_bLastRight = 0;
+    board.m_nStreak = 0;
+    board.m_nNetRight = SaturatingAdd(board.m_nNetRight, -1);
+    ShowMark(board, board.m_pWrongStrip.get(), ptClick.x, ptClick.y);
+}
+
+// True when the click selected a frog.
+bool SelectFrogAt(CGameBoard& board, int x, int y) {
+    const int i = FrogAt(board, x, y);
+    if (i < 0) {
+        return false;
+    }
+    CGameBoard::PlaySound(kSoundFrogSelected);
+    board.m_nSelDidu = i;
+    return true;
+}
+
+}  // namespace
+
+// A click on a bug judges it against the selected frog; otherwise it may select a frog. A
+// wrong answer or a plain miss lashes the tongue out to the click point. Eating the last bug
+// ends the level inside this click. Once a game is over, clicks that were waiting behind its
+// level end do nothing until the view has started the new game.
+void CGameBoard::OnClick(int x, int y, CDC* pDC) {
+    if (m_bNewGamePending) {
+        return;
+    }
+    pDC->SetTextColor(kWhite);
+    pDC->SetBkMode(TRANSPARENT);
+    CPen pen(PS_SOLID, kTongueWidth, kTongueRed);
+    CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
+    CDiduSprite* pFrog = FrogInPlay(*this, m_nSelDidu);
+    bool bTongueToClick = true;
+    if (CLabelSprite* pBug = TopActiveBugAt(*this, x, y)) {
+        if (pFrog != nullptr && pFrog->m_nNumber == pBug->m_nValue) {
+            EatBug(*this, *pBug, *pFrog, pDC, pen, CPoint(x, y));
+            bTongueToClick = false;
+        } else {
+            CountWrongAnswer(*this, CPoint(x, y));
+        }
+    } else if (SelectFrogAt(*this, x, y)) {
+        bTongueToClick = false;
+    }
+    pDC->SelectObject(pOldFont);
+    if (bTongueToClick && pFrog != nullptr) {
+        DrawTongue(pDC, pen, CPoint(x, y), pFrog->GetMouthPoint());
+    }
+    if (m_nBugsToEat <= 0) {
+        CompleteLevel(pDC);
+    }
+}
+
+void CGameBoard::CompleteLevel(CDC* pDC) {
+    PlaySound(kSoundLevelDone);
+    WipeToBlack(pDC);
+    if (m_nLevel >= 1 && m_nLevel <= kTadpoles) {
+        m_pTadpoles[static_cast<std::size_t>(m_nLevel - 1)]->m_bActive = 0;
+    }
+    m_nTadpolesLeft = SaturatingAdd(m_nTadpolesLeft, -1);
+    ShowLevelScore(pDC);
+}

@@ -1,0 +1,224 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "board/centredtext.h"
+#include "board/clockwait.h"
+#include "board/gameboard.h"
+#include "board/saturating.h"
+#include "board/screenanimation.h"
+#include "platform/dc.h"
+#include "platform/windowsystem.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr CRect kWindow(0, 0, 640, 422);
+constexpr CRect kTitleRect(0, 0, 640, 222);
+constexpr CRect kMessageBand(0, 271, 640, 341);
+constexpr CPoint kTadpoleAt(270, 342);
+constexpr unsigned kTopCentred = DT_CENTER | DT_SINGLELINE;
+
+constexpr int kSoundPromoted = 28;
+constexpr int kSoundDemoted = 30;
+constexpr int kSoundJustMissed = 32;
+constexpr int kSoundGameOver = 33;
+
+// The tadpole's pace in fractions of the count, in single precision as the count is.
+constexpr float kFirstSwimShare = 0.333333343f;
+constexpr float kSwimStepShare = 0.142857149f;
+
+constexpr int kLastLevel = 19;
+
+// One of the three balls of the score screen, left to right.
+struct Ball {
+    int CGameBoard::*pnValue;
+    const char* pszLabel;
+    CRect rcValue;
+    CRect rcLabel;
+    bool bBonusSprite;  // the total ball is the board's bonus ball; the others its strip
+};
+
+constexpr std::array<Ball, 3> kBalls = {{
+    {&CGameBoard::m_nAccuracyBonus, "Accuracy Bonus:", CRect(145, 176, 215, 246),
+     CRect(105, 156, 255, 266), false},
+    {&CGameBoard::m_nBonus, "Time Bonus:", CRect(285, 176, 355, 246), CRect(265, 156, 375, 266),
+     false},
+    {&CGameBoard::m_nScore, "Total Score:", CRect(425, 176, 495, 246), CRect(405, 156, 515, 266),
+     true},
+}};
+constexpr const Ball& kTotalBall = kBalls[2];
+
+void DrawBallPicture(CGameBoard& board, CDC* pDC, const Ball& ball) {
+    if (ball.bBonusSprite) {
+        board.m_BonusSprite.CSprite::Draw(pDC);
+    } else if (board.m_pBonusStrip) {
+        board.m_pBonusStrip->DrawFrameKeyed(pDC, ball.rcValue.left, ball.rcValue.top, kWhite);
+    }
+}
+
+void DrawBallValue(CGameBoard& board, CDC* pDC, const Ball& ball) {
+    DrawCentredText(pDC, std::to_string(board.*ball.pnValue), ball.rcValue);
+}
+
+void DrawBall(CGameBoard& board, CDC* pDC, const Ball& ball) {
+    DrawBallPicture(board, pDC, ball);
+    DrawBallValue(board, pDC, ball);
+    CRect rcLabel = ball.rcLabel;
+    pDC->DrawText(ball.pszLabel, &rcLabel, kTopCentred);
+}
+
+void DrawBalls(CGameBoard& board, CDC* pDC) {
+    for (const Ball& ball : kBalls) {
+        DrawBall(board, pDC, ball);
+    }
+}
+
+void DrawScoreScreen(CGameBoard& board, CDC* pDC) {
+    pDC->FillSolidRect(kWindow, kBlack);
+    pDC->SetTextColor(kWhite);
+    CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
+    char szTitle[32];
+    std::snprintf(szTitle, sizeof szTitle, "Level %d Score:", board.m_nLevel);
+    DrawCentredText(pDC, szTitle, kTitleRect);
+    pDC->SelectObject(pOldFont);
+    board.m_BonusSprite.SetPosition(425.0f, 176.0f, 70, 70);
+    DrawBalls(board, pDC);
+}
+
+// Drawing passes the machine makes in three clock seconds, one ball picture a pass. Shown as
+// "D: n" on the total ball.
+int CountDrawingRate(CGameBoard& board, CDC* pDC) {
+    CClockWait secondZero(1);
+    for (const Ball& ball : kBalls) {
+        DrawBallPicture(board, pDC, ball);
+    }
+    int nCount = 0;
+    for (const Ball& ball : kBalls) {
+        nCount += CountDrawingPasses(1, [&] { DrawBallPicture(board, pDC, ball); });
+        if (&ball != &kTotalBall) {
+            DrawBallValue(board, pDC, ball);
+        }
+    }
+    nCount = std::min(nCount, kMaxDrawingPasses);
+    DrawCentredText(pDC, "D: " + std::to_string(nCount), kTotalBall.rcValue);
+    secondZero.Finish();
+    return nCount;
+}
+
+// The time bonus moves in growing steps (1 for ten passes, then 2, ...), the accuracy bonus one
+// point a pass; every point taken from a bonus goes to the score.
+void TallyBonuses(CGameBoard& board, CDC* pDC) {
+    int k = 10;
+    while (board.m_nBonus > 0 || board.m_nAccuracyBonus > 0) {
+        const int s = k / 10;
+        if (board.m_nBonus > s) {
+            board.m_nScore = SaturatingAdd(board.m_nScore, s);
+            board.m_nBonus -= s;
+            ++k;
+        } else if (board.m_nBonus > 0) {
+            --board.m_nBonus;
+            board.m_nScore = SaturatingAdd(board.m_nScore, 1);
+        }
+        if (board.m_nAccuracyBonus > 0) {
+            --board.m_nAccuracyBonus;
+            board.m_nScore = SaturatingAdd(board.m_nScore, 1);
+        }
+        DrawBalls(board, pDC);
+        PumpWindowSystem();
+    }
+}
+
+// The smallest whole number of draws not below nCount times the share, both in single
+// precision; the count is at most kMaxDrawingPasses, so the product converts safely.
+int DrawsFor(int nCount, float fShare) {
+    return static_cast<int>(std::ceil(static_cast<float>(nCount) * fShare));
+}
+
+void DrawMessage(CDC* pDC, const std::string& strMessage) {
+    DrawCentredLines(pDC, strMessage, kMessageBand);
+}
+
+// At most f wrong clicks move up and add a frog; more than 2f move down (never below level 1)
+// and take a frog away; anything between keeps level and frogs.
+void DecidePromotion(CGameBoard& board, CDC* pDC) {
+    const std::int64_t d = std::int64_t{board.m_nNetRight} - board.m_nBugs;
+    const int f = board.m_nFrogs;
+    if (d >= -std::int64_t{f}) {
+        board.SetDiduCount(SaturatingAdd(f, 1));
+        board.m_nLevel = SaturatingAdd(board.m_nLevel, 1);
+        DrawMessage(pDC,
+                    "YIPPEEEEEE!\nGet ready for Level " + std::to_string(board.m_nLevel) + " ...");
+        CGameBoard::PlaySound(kSoundPromoted);
+    } else if (d < -2 * std::int64_t{f}) {
+        CGameBoard::PlaySound(kSoundDemoted);
+        board.SetDiduCount(SaturatingAdd(f, -1));
+        if (board.m_nLevel > 1) {
+            --board.m_nLevel;
+            DrawMessage(pDC, "OH NO!\nYou lost a level.");
+        } else {
+            DrawMessage(pDC, "OH NO!\nYou stay on level 1.");
+        }
+    } else {
+        CGameBoard::PlaySound(kSoundJustMissed);
+        board.SetDiduCount(f);
+        DrawMessage(pDC, "ARGH!\nYou just missed Level " +
+                             std::to_string(SaturatingAdd(board.m_nLevel, 1)) + "...");
+    }
+}
+
+// Turns 1 to 18: the tadpoles still to grow, the swimming tadpole paced by the count, the
+// promotion decision and the next level dealt.
+void ShowTadpolesAndMoveOn(CGameBoard& board, CDC* pDC, int nCount) {
+    const std::string strTadpoles = TadpoleText(board.m_nTadpolesLeft);
+    DrawCentredText(pDC, strTadpoles, kMessageBand);
+    CClockWait twoSeconds(2);
+    const auto pStrip = MakeTadpoleSwimStrip();
+    DrawFrameRepeatedly(*pStrip, pDC, kTadpoleAt, DrawsFor(nCount, kFirstSwimShare));
+    SwimTadpoleUnderBlinkingText(*pStrip, pDC, kTadpoleAt, DrawsFor(nCount, kSwimStepShare),
+                                 strTadpoles, kMessageBand);
+    pDC->FillSolidRect(kMessageBand, kBlack);
+    DecidePromotion(board, pDC);
+    board.StartLevel();
+    twoSeconds.Finish();
+}
+
+// Turn 19: no decision and no next level; the view starts a new game at its next frame.
+void EndGame(CGameBoard& board, CDC* pDC) {
+    board.m_bNewGamePending = 1;
+    CGameBoard::PlaySound(kSoundGameOver);
+    pDC->FillSolidRect(kMessageBand, kBlack);
+    DrawCentredText(pDC, "Congratulations! All your tadpoles are now frogs!", kMessageBand);
+    WaitClockSeconds(3);
+    if (board.m_nLevel >= kLastLevel) {
+        board.ShowPerfectGame(pDC);
+    }
+}
+
+}  // namespace
+
+void CGameBoard::ShowLevelScore(CDC* pDC) {
+    const bool bTimeBonus = m_nBonus > 0;
+    DrawScoreScreen(*this, pDC);
+    const int nCount = CountDrawingRate(*this, pDC);
+    m_nBugBonusBase = nCount / 10 + 15;
+
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    TallyBonuses(*this, pDC);
+    if (bTimeBonus) {
+        WaitClockSeconds(1);
+    }
+    CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
+    if (m_nTadpolesLeft > 0) {
+        ShowTadpolesAndMoveOn(*this, pDC, nCount);
+    } else {
+        EndGame(*this, pDC);
+    }
+    pDC->SelectObject(pOldFont);
+    WaitClockSeconds(1);
+    pDC->SetBkMode(nOldMode);
+}

@@ -1,0 +1,144 @@
+#include <array>
+#include <optional>
+#include <string>
+
+#include "board/centredtext.h"
+#include "board/clockwait.h"
+#include "board/gameboard.h"
+#include "board/screenanimation.h"
+#include "equations/random.h"
+#include "platform/dc.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr CRect kWindow(0, 0, 640, 422);
+
+constexpr int kSoundCatch = 1;
+constexpr int kSoundPromoted = 28;
+constexpr int kSoundGameOver = 33;
+
+// Our web site, named by the credits and by every invitation.
+#define MUNCHY_SITE "https://munchydidu.example.org"
+
+constexpr int kLeaps = 12;
+constexpr int kFramesPerLeap = 9;
+constexpr int kLeapStride = 12;  // pixels a frame on the leaps that move
+constexpr int kFrogTop = 122;
+
+// What sets the credits and the perfect-game screen apart; the leaping frog is the same.
+struct LeapScreen {
+    std::optional<int> nOpeningSound;
+    const char* pszText;
+    int nFramesPerThirdOfCount;
+    int nLeapSound;
+    int nLeapSoundEvery;  // on leaps 0, n, 2n, ...
+    std::array<const char*, 5> closingLines;
+    int nClosingSeconds;
+};
+
+const LeapScreen kCredits = {
+    std::nullopt,
+    "\n\nA free game from the Munchy Didu team\n\n" MUNCHY_SITE,
+    35,
+    kSoundCatch,
+    2,
+    {"Come and visit us at " MUNCHY_SITE, "More games at " MUNCHY_SITE,
+     "Tell us how you did: " MUNCHY_SITE, "Say hello at " MUNCHY_SITE, "Find us at " MUNCHY_SITE},
+    3,
+};
+
+const LeapScreen kPerfectGame = {
+    kSoundGameOver,
+    "\n\nA PERFECT GAME!\n\nYou passed every Level!",
+    20,
+    kSoundPromoted,
+    4,
+    {"Fantastic!", "Great job!", "Superb!", "Excellent!", "Terrific!"},
+    1,
+};
+
+// Twelve leaps of nine frames: in place on even leaps, 108 pixels right on odd ones, the
+// frog ending just past the right edge.
+void LeapAcross(CBitmapStrip& strip, CDC* pDC, int nDrawsPerFrame, const LeapScreen& screen) {
+    int x = 0;
+    for (int i = 0; i < kLeaps; ++i) {
+        pDC->FillSolidRect(kWindow, kBlack);
+        for (int nFrame = 0; nFrame < kFramesPerLeap; ++nFrame) {
+            DrawFrameRepeatedly(strip, pDC, CPoint(x, kFrogTop), nDrawsPerFrame);
+            strip.StepFrame();
+            if (i % 2 == 1) {
+                x += kLeapStride;
+            }
+        }
+        if (i % screen.nLeapSoundEvery == 0) {
+            CGameBoard::PlaySound(screen.nLeapSound);
+        }
+    }
+}
+
+// The count covers three clock seconds; a third of it paces the given number of frames.
+void ShowLeapingFrog(CGameBoard& board, CDC* pDC, const LeapScreen& screen) {
+    board.WipeToBlack(pDC);
+    if (screen.nOpeningSound) {
+        CGameBoard::PlaySound(*screen.nOpeningSound);
+    }
+    const auto pStrip = MakeLeapingFrogStrip();
+    pDC->SetTextColor(kWhite);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
+    DrawCentredLines(pDC, screen.pszText, kWindow);
+    const int n = CountDrawingPasses(3, [&] { pStrip->DrawFrame(pDC, 0, kFrogTop); });
+    LeapAcross(*pStrip, pDC, n / 3 / screen.nFramesPerThirdOfCount, screen);
+    WaitClockSeconds(1);
+    const int k = g_random.Next(1, 5);
+    DrawCentredText(pDC, screen.closingLines[static_cast<std::size_t>(k - 1)], kWindow);
+    WaitClockSeconds(screen.nClosingSeconds);
+    pDC->SelectObject(pOldFont);
+    pDC->SetBkMode(nOldMode);
+}
+
+constexpr CRect kIntroBand(0, 191, 640, 231);
+constexpr CPoint kIntroTadpoleAt(270, 242);
+constexpr int kSwimFramesPerCount = 9;
+
+// The tadpole swims under its blinking count, then holds its last frame about as long as the
+// count took.
+void SwimIntroTadpole(CDC* pDC) {
+    const std::string strTadpoles = TadpoleText(CGameBoard::kTadpoles);
+    pDC->FillSolidRect(kIntroBand, kBlack);
+    DrawCentredText(pDC, strTadpoles, kIntroBand);
+    const auto pStrip = MakeTadpoleSwimStrip();
+    const int n = CountDrawingPasses(
+        1, [&] { pStrip->DrawFrame(pDC, kIntroTadpoleAt.x, kIntroTadpoleAt.y); });
+    SwimTadpoleUnderBlinkingText(*pStrip, pDC, kIntroTadpoleAt, n / kSwimFramesPerCount,
+                                 strTadpoles, kIntroBand);
+    DrawFrameRepeatedly(*pStrip, pDC, kIntroTadpoleAt, n);
+}
+
+}  // namespace
+
+void CGameBoard::ShowCredits(CDC* pDC) {
+    ShowLeapingFrog(*this, pDC, kCredits);
+}
+
+void CGameBoard::ShowPerfectGame(CDC* pDC) {
+    ShowLeapingFrog(*this, pDC, kPerfectGame);
+}
+
+void CGameBoard::ShowLevelIntro(CDC* pDC) {
+    ShowCredits(pDC);
+    pDC->SetTextColor(kWhite);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->FillSolidRect(kWindow, kBlack);
+    CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
+    DrawCentredText(pDC, "Help your tadpoles become frogs!", kWindow);
+    WaitClockSeconds(2);
+    SwimIntroTadpole(pDC);
+    pDC->FillSolidRect(kIntroBand, kBlack);
+    DrawCentredText(pDC, "Get ready for Level " + std::to_string(m_nLevel) + " ...", kIntroBand);
+    pDC->SelectObject(pOldFont);
+    WaitClockSeconds(1);
+    pDC->SetBkMode(nOldMode);
+}
