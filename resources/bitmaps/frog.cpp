@@ -77,15 +77,19 @@ void paintFace(QPainter& p, const Pose& pose) {
 }  // namespace
 
 QImage drawFrog(int frame) {
-    const Pose& pose = kPoses[frame % 6];
     QImage image = art::transparentCanvas(60, 60);
     QPainter p(&image);
     art::prepare(p);
+    paintFrog(p, frame);
+    return image;
+}
+
+void paintFrog(QPainter& p, int frame) {
+    const Pose& pose = kPoses[frame % 6];
     paintHaunches(p);
     const QPainterPath body = bodyOutline(pose);
     art::fillOutlined(p, body, art::litBrush(QRectF(5, 3, 50, 55), frog::kSkin), 2);
     paintBelly(p);
     paintFeet(p);
     paintFace(p, pose);
-    return image;
 }
