@@ -19,6 +19,18 @@ char16_t ToUnicode(unsigned char byte) {
     return byte;
 }
 
+char FromUnicode(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        return static_cast<char>(code);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == code && code != 0xFFFD) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
 }  // namespace
 
 QImage WrapPixels(CBitmap& bitmap) {
@@ -38,6 +50,14 @@ QString FromWindows1252(std::string_view text) {
     result.reserve(static_cast<qsizetype>(text.size()));
     for (const char c : text) {
         result.append(QChar(ToUnicode(static_cast<unsigned char>(c))));
+    }
+    return result;
+}
+
+std::string ToWindows1252(const QString& text) {
+    std::string result;
+    for (const char32_t code : text.toUcs4()) {
+        result.push_back(FromUnicode(code));
     }
     return result;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// Where the platform's own types meet Qt; only the platform's sources include this.
+// Where the platform's own types meet Qt; only the platform's sources and the application's Qt
+// forms include this.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
@@ -18,6 +20,8 @@ QImage WrapPixels(CBitmap& bitmap);
 QColor ToQColor(COLORREF color);
 // Windows-1252 to Unicode; the five unassigned bytes become U+FFFD.
 QString FromWindows1252(std::string_view text);
+// Unicode to Windows-1252; a character the code page does not hold becomes '?'.
+std::string ToWindows1252(const QString& text);
 // A Qt face with its line height, made once per face and size.
 struct QtFace {
     QFont font;

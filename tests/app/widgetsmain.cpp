@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-// Test programs that show widgets run with a QApplication; the offscreen platform needs no
+// Test programs that show widgets need a widget application; the offscreen platform needs no
 // display.
 int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {

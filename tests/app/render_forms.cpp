@@ -1,0 +1,61 @@
+// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it.
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+#include "app/difficultydlg.h"
+#include "app/eqnsettingsdlg.h"
+#include "app/forms/aboutform.h"
+#include "app/forms/checkform.h"
+#include "app/forms/eqnsettingsform.h"
+#include "app/forms/highscoreform.h"
+#include "app/forms/newhighscoreform.h"
+#include "app/soundsdlg.h"
+#include "scores/highscoredlg.h"
+#include "scores/newhighscoredlg.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: render-forms DIR\n";
+        return 2;
+    }
+    const QDir dir(argv[1]);
+    CEqnSettingsDlg eqn;
+    eqn.m_bDivSlash = 1;
+    int bPlayHard = 0;
+    int bSoundOn = 1;
+    CHighScoreDlg table;
+    table.m_strNames = {"Ann", "Zo\xEB", "Lily P Toad", "Lily P Toad", "Lily P Toad"};
+    table.m_nScores = {1234, 980, 0, 0, 0};
+    table.m_nLevels = {7, 6, 1, 1, 1};
+    CNewHighScoreDlg name;
+    name.m_strName = "Ann";
+    const std::pair<const char*, std::function<CFormDialog*()>> forms[] = {
+        {"100-instructions", [] { return new CAboutForm(nullptr); }},
+        {"232-high-scores", [&] { return new CHighScoreForm(nullptr, table); }},
+        {"233-new-high-score", [&] { return new CNewHighScoreForm(nullptr, name); }},
+        {"261-difficulty",
+         [&] {
+             return new CCheckForm(nullptr, "Check the box to make the game harder...", "Play Hard",
+                                   bPlayHard);
+         }},
+        {"333-sounds",
+         [&] { return new CCheckForm(nullptr, "Game sounds:", "Use Game Sounds", bSoundOn); }},
+        {"347-equation-settings", [&] { return new CEqnSettingsForm(nullptr, eqn); }},
+    };
+    for (const auto& [file, make] : forms) {
+        const std::unique_ptr<CFormDialog> form(make());
+        form->show();
+        QApplication::processEvents();
+        if (!form->grab().save(dir.filePath(QString(file) + ".png"))) {
+            std::cerr << "cannot write " << file << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
