@@ -44,8 +44,8 @@ const LeapScreen kCredits = {
     35,
     kSoundCatch,
     2,
-    {"Come and visit us at " MUNCHY_SITE, "More games at " MUNCHY_SITE,
-     "Tell us how you did: " MUNCHY_SITE, "Say hello at " MUNCHY_SITE, "Find us at " MUNCHY_SITE},
+    {"Visit us at " MUNCHY_SITE, "More games at " MUNCHY_SITE, "Say hello at " MUNCHY_SITE,
+     "Game news at " MUNCHY_SITE, "Find us at " MUNCHY_SITE},
     3,
 };
 
@@ -76,6 +76,8 @@ void LeapAcross(CBitmapStrip& strip, CDC* pDC, int nDrawsPerFrame, const LeapScr
             CGameBoard::PlaySound(screen.nLeapSound);
         }
     }
+    // The frog has left; its last frames, drawn across the right edge, leave no trace.
+    pDC->FillSolidRect(kWindow, kBlack);
 }
 
 // The count covers three clock seconds; a third of it paces the given number of frames.

@@ -1,13 +1,16 @@
 #include "support/fakeclock.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 
-FakeClock::FakeClock(std::int64_t start, std::int64_t autoStep)
-    : m_now(start), m_autoStep(autoStep) {
+FakeClock::FakeClock(std::int64_t start, std::int64_t autoStep, int readingsPerStep)
+    : m_now(start), m_autoStep(autoStep), m_nReadingsPerStep(std::max(readingsPerStep, 1)) {
     SetClockSource([this] {
-        ++m_nReadings;
         const std::int64_t now = m_now;
-        m_now += m_autoStep;
+        if (++m_nReadings % m_nReadingsPerStep == 0) {
+            m_now += m_autoStep;
+        }
         return now;
     });
 }

@@ -1,0 +1,241 @@
+// The level end: the drawing-rate count and the bug bonus base, the tally, the tadpole
+// message paced by the count, the promotion rule and the end of a game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/gameboard.h"
+#include "equations/random.h"
+#include "flowrecorder.h"
+
+namespace {
+
+constexpr CRect kAccuracyPicture(145, 176, 209, 240);
+constexpr CRect kTimePicture(285, 176, 349, 240);
+constexpr CRect kTotalPicture(425, 176, 489, 240);
+constexpr CRect kTimeValue(285, 176, 355, 246);
+constexpr CRect kTadpoleFrame(270, 342, 379, 402);
+const std::string kPerfectText = "\n\nA PERFECT GAME!\n\nYou passed every Level!";
+const std::string kCongratulation = "Congratulations! All your tadpoles are now frogs!";
+
+class LevelEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_random.m_nState = 777;
+        m_pBoard = std::make_unique<CGameBoard>();
+        m_pBoard->NewGame();
+        m_pBoard->SetupLevel(2, 2);
+    }
+
+    // A level of `nBugs` bugs, all eaten, `nWrong` of the clicks wrong, with no bonus left.
+    void FinishedLevel(int nLevel, int nFrogs, int nBugs, int nWrong, int nTadpolesLeft) {
+        CGameBoard& b = *m_pBoard;
+        b.m_nLevel = nLevel;
+        b.SetDiduCount(nFrogs);
+        b.m_nBugs = nBugs;
+        b.m_nBugsToEat = 0;
+        b.m_nNetRight = nBugs - nWrong;
+        b.m_nBonus = 0;
+        b.m_nAccuracyBonus = 0;
+        b.m_nTadpolesLeft = nTadpolesLeft;
+    }
+
+    void Run() {
+        m_log.Clear();
+        m_pBoard->ShowLevelScore(&m_dc);
+    }
+
+    // The n of "D: n", or -1.
+    int ShownCount() const {
+        for (const std::string& text : m_log.Texts()) {
+            if (text.starts_with("D: ")) {
+                return std::stoi(text.substr(3));
+            }
+        }
+        return -1;
+    }
+
+    // Texts drawn after "D: n", the first one after the count.
+    int AfterCount() const {
+        for (int i = 0; i < static_cast<int>(m_log.Events().size()); ++i) {
+            const FlowEvent& e = m_log.Events()[static_cast<std::size_t>(i)];
+            if (e.kind == FlowEvent::Kind::kText && e.strText.starts_with("D: ")) {
+                return i + 1;
+            }
+        }
+        return -1;
+    }
+    std::vector<std::string> TextsIn(const CRect& rc, int from) const {
+        std::vector<std::string> texts;
+        for (std::size_t i = static_cast<std::size_t>(from); i < m_log.Events().size(); ++i) {
+            const FlowEvent& e = m_log.Events()[i];
+            if (e.kind == FlowEvent::Kind::kText && e.rc == rc) {
+                texts.push_back(e.strText);
+            }
+        }
+        return texts;
+    }
+
+    FakeClock m_clock{1'700'000'000, 1};
+    FlowLog m_log{&m_clock};
+    RecordingDC m_dc{m_log};
+    RecordingAudio m_audio{m_log};
+    std::unique_ptr<CGameBoard> m_pBoard;
+};
+
+TEST_F(LevelEndTest, WrongClicksDecideUpStayOrDown) {
+    struct Row {
+        int nLevel, nFrogs, nWrong;
+        int nLevelAfter, nFrogsAfter, nSound;
+        const char* pszMessage;
+    };
+    const Row rows[] = {
+        {1, 2, 0, 2, 3, 28, "YIPPEEEEEE!\nGet ready for Level 2 ..."},
+        {5, 4, 4, 6, 5, 28, "YIPPEEEEEE!\nGet ready for Level 6 ..."},
+        {5, 4, 5, 5, 4, 32, "ARGH!\nYou just missed Level 6..."},
+        {5, 4, 8, 5, 4, 32, "ARGH!\nYou just missed Level 6..."},
+        {5, 4, 9, 4, 3, 30, "OH NO!\nYou lost a level."},
+        {1, 3, 7, 1, 2, 30, "OH NO!\nYou stay on level 1."},
+        {1, 2, 5, 1, 2, 30, "OH NO!\nYou stay on level 1."},
+        {12, 10, 10, 13, 10, 28, "YIPPEEEEEE!\nGet ready for Level 13 ..."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << row.nLevel << ", " << row.nFrogs
+                                        << " frogs, " << row.nWrong << " wrong");
+        FinishedLevel(row.nLevel, row.nFrogs, 12, row.nWrong, 5);
+        Run();
+        EXPECT_EQ(m_pBoard->m_nLevel, row.nLevelAfter);
+        EXPECT_EQ(m_pBoard->m_nFrogs, row.nFrogsAfter);
+        EXPECT_EQ(m_log.Sounds(), std::vector<int>{row.nSound});
+        const int nMessage = m_log.FindText(row.pszMessage);
+        EXPECT_GT(nMessage, m_log.FindText("5 Tadpoles left..."));
+        EXPECT_EQ(m_log.CountTexts(row.pszMessage), 1);
+        EXPECT_EQ(m_pBoard->m_nBugsToEat, m_pBoard->m_nBugs) << "the next level is dealt";
+        EXPECT_GT(m_pBoard->m_nBugs, 0);
+    }
+}
+
+TEST_F(LevelEndTest, TheTallyMovesTheTimeBonusInGrowingStepsAndAddsBothBonusesExactly) {
+    FinishedLevel(3, 4, 10, 0, 5);
+    m_pBoard->m_nBonus = 30;
+    m_pBoard->m_nAccuracyBonus = 40;
+    m_pBoard->m_nScore = 100;
+    Run();
+    EXPECT_EQ(m_pBoard->m_nScore, 170);
+    const int nFrom = AfterCount();
+    ASSERT_GT(nFrom, 0);
+    std::vector<std::string> expected;
+    for (int n = 29; n >= 20; --n) {
+        expected.push_back(std::to_string(n));  // ten steps of 1
+    }
+    for (int n = 18; n >= 2; n -= 2) {
+        expected.push_back(std::to_string(n));  // nine steps of 2
+    }
+    expected.insert(expected.end(), {"1", "0"});  // single points once no larger than the step
+    expected.resize(40, "0");                     // the accuracy bonus takes 40 passes
+    EXPECT_EQ(TextsIn(kTimeValue, nFrom), expected);
+}
+
+TEST_F(LevelEndTest, WithNoBonusThereIsNoTallyAndNoExtraSecond) {
+    const auto readingsFromCountToTadpoles = [&](int nTimeBonus) {
+        SetUp();
+        FinishedLevel(3, 4, 10, 0, 5);
+        m_pBoard->m_nBonus = nTimeBonus;
+        Run();
+        const auto& events = m_log.Events();
+        const int nCount = AfterCount() - 1;
+        const int nTadpoles = m_log.FindText("5 Tadpoles left...");
+        EXPECT_GT(nTadpoles, nCount);
+        return events[static_cast<std::size_t>(nTadpoles)].nClockReadings -
+               events[static_cast<std::size_t>(nCount)].nClockReadings;
+    };
+    const int nWithoutBonus = readingsFromCountToTadpoles(0);
+    EXPECT_TRUE(TextsIn(kTimeValue, AfterCount()).empty()) << "no tally pass";
+    EXPECT_EQ(TextsIn(CRect(425, 176, 495, 246), AfterCount()), std::vector<std::string>{})
+        << "the total ball keeps showing the count";
+    // One more one-second wait: the reading that starts it and the one that ends it.
+    EXPECT_EQ(readingsFromCountToTadpoles(1) - nWithoutBonus, 2);
+}
+
+TEST_F(LevelEndTest, TheBugBonusBaseIsATenthOfTheDrawingPassesPlusFifteen) {
+    for (const int nReadingsPerSecond : {1, 25, 400}) {
+        SCOPED_TRACE(testing::Message() << nReadingsPerSecond << " readings a second");
+        FakeClock clock(1'700'000'000, 1, nReadingsPerSecond);
+        FinishedLevel(3, 4, 10, 0, 5);
+        Run();
+        // Each ball picture is drawn once with the screen and once before the count.
+        const int nPasses = m_log.CountDraws(kAccuracyPicture) + m_log.CountDraws(kTimePicture) +
+                            m_log.CountDraws(kTotalPicture) - 6;
+        EXPECT_EQ(ShownCount(), nPasses);
+        EXPECT_GE(nPasses, 3 * (nReadingsPerSecond - 1));
+        EXPECT_EQ(m_pBoard->m_nBugBonusBase, nPasses / 10 + 15);
+        // The tadpole: a third of the count, then a seventh of it on each of 20 steps.
+        const float c = static_cast<float>(nPasses);
+        const int nDraws = static_cast<int>(std::ceil(c * 0.333333343f)) +
+                           20 * static_cast<int>(std::ceil(c * 0.142857149f));
+        EXPECT_EQ(m_log.CountDraws(kTadpoleFrame), nDraws);
+    }
+}
+
+TEST_F(LevelEndTest, TheTadpoleTextBlinksOnFourStepsAndCountsOneTadpoleInTheSingular) {
+    const std::pair<int, const char*> rows[] = {
+        {1, "1 Tadpole left..."}, {2, "2 Tadpoles left..."}, {18, "18 Tadpoles left..."}};
+    for (const auto& [nLeft, pszText] : rows) {
+        FinishedLevel(3, 4, 10, 0, nLeft);
+        Run();
+        EXPECT_EQ(m_log.CountTexts(pszText), 5) << "once, then at steps 0, 5, 10 and 15";
+    }
+}
+
+TEST_F(LevelEndTest, TheScreenShowsTheLevelAndTheThreeBallsWithTheirLabels) {
+    FinishedLevel(7, 4, 10, 0, 5);
+    m_pBoard->m_nAccuracyBonus = 12;
+    m_pBoard->m_nBonus = 340;
+    m_pBoard->m_nScore = 1234;
+    Run();
+    const std::vector<std::string> texts = m_log.Texts();
+    ASSERT_GE(texts.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 7),
+              (std::vector<std::string>{"Level 7 Score:", "12", "Accuracy Bonus:", "340",
+                                        "Time Bonus:", "1234", "Total Score:"}));
+}
+
+TEST_F(LevelEndTest, TheLastTurnCongratulatesAndEndsTheGameWithoutANextLevel) {
+    struct Row {
+        int nLevel;
+        bool bPerfect;
+    };
+    for (const Row row : {Row{18, false}, Row{19, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << row.nLevel);
+        FinishedLevel(row.nLevel, 10, 10, 0, 0);
+        Run();
+        EXPECT_EQ(m_pBoard->m_bNewGamePending, 1);
+        EXPECT_EQ(m_pBoard->m_nLevel, row.nLevel) << "no decision in the last turn";
+        EXPECT_EQ(m_pBoard->m_nBugsToEat, 0) << "no next level";
+        EXPECT_EQ(m_log.CountTexts(kCongratulation), 1);
+        EXPECT_EQ(m_log.CountTexts(kPerfectText), row.bPerfect ? 1 : 0);
+        const std::vector<int> sounds =
+            row.bPerfect ? std::vector<int>{33, 33, 28, 28, 28} : std::vector<int>{33};
+        EXPECT_EQ(m_log.Sounds(), sounds);
+        if (row.bPerfect) {
+            EXPECT_GT(m_log.FindText(kPerfectText), m_log.FindText(kCongratulation));
+        }
+    }
+}
+
+TEST_F(LevelEndTest, HugeBonusesAndScoresStayInRange) {
+    FinishedLevel(INT_MAX, 10, 20, 0, 5);
+    m_pBoard->m_nBonus = 100000;
+    m_pBoard->m_nAccuracyBonus = 1000;
+    m_pBoard->m_nScore = INT_MAX - 50;
+    Run();
+    EXPECT_EQ(m_pBoard->m_nScore, INT_MAX);
+    EXPECT_EQ(m_pBoard->m_nLevel, INT_MAX);
+}
+
+}  // namespace
