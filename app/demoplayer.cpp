@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "app/bugsight.h"
 #include "app/plopperapp.h"
 #include "app/plopperdoc.h"
 #include "app/plopperview.h"
@@ -19,11 +20,6 @@ constexpr qint64 kCreditsShotMs = 400;
 constexpr qint64 kIntroShotMs = 3300;
 constexpr qint64 kScoreShotMs = 900;
 constexpr qint64 kEndShotMs = 300;
-
-bool OnPond(const CRect& rc) {
-    const CPoint c((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    return c.x >= 8 && c.x < 632 && c.y >= 8 && c.y < 414;
-}
 
 CPoint Centre(const CRect& rc) {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
@@ -87,39 +83,51 @@ int CDemoPlayer::WrongClicksWanted() const {
     return m_nTurn == kCarelessTurn ? nFrogs + 1 : 1;
 }
 
+// The selected frog's bug when one is in reach, else another frog's: the frog is selected and
+// its bug clicked in one go.
 bool CDemoPlayer::TryRightClick() {
     CGameBoard& board = Board();
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int f = 0; f < board.m_nFrogs; ++f) {
-            // The selected frog's bugs first; else select a frog that has one on the pond.
-            const int frog = pass == 0 ? board.m_nSelDidu : f;
-            const int number = board.m_pFrogs[frog]->m_nNumber;
-            for (int i = 0; i < board.m_nBugs; ++i) {
-                const CLabelSprite& bug = *board.m_pBugs[i];
-                if (!bug.m_bActive || bug.m_nValue != number || !OnPond(bug.m_rcSprite)) {
-                    continue;
-                }
-                const CRect& target = pass == 0 ? bug.m_rcSprite : board.m_pFrogs[frog]->m_rcSprite;
-                Click(Centre(target).x, Centre(target).y);
-                return true;
-            }
+    for (int f = -1; f < board.m_nFrogs; ++f) {
+        const int frog = f < 0 ? board.m_nSelDidu : f;
+        const int number = board.m_pFrogs[static_cast<std::size_t>(frog)]->m_nNumber;
+        const std::optional<CPoint> at =
+            BugInReach([number](int value) { return value == number; });
+        if (!at) {
+            continue;
         }
+        if (frog != board.m_nSelDidu) {
+            const CPoint frogAt =
+                Centre(board.m_pFrogs[static_cast<std::size_t>(frog)]->m_rcSprite);
+            Click(frogAt.x, frogAt.y);
+        }
+        Click(at->x, at->y);
+        return true;
     }
     return false;
 }
 
 bool CDemoPlayer::TryWrongClick() {
     CGameBoard& board = Board();
-    const int number = board.m_pFrogs[board.m_nSelDidu]->m_nNumber;
-    for (int i = board.m_nBugs - 1; i >= 0; --i) {
-        const CLabelSprite& bug = *board.m_pBugs[i];
-        if (bug.m_bActive && bug.m_nValue != number && OnPond(bug.m_rcSprite)) {
-            ++m_nWrongThisTurn;
-            Click(Centre(bug.m_rcSprite).x, Centre(bug.m_rcSprite).y);
-            return true;
+    const int number = board.m_pFrogs[static_cast<std::size_t>(board.m_nSelDidu)]->m_nNumber;
+    const std::optional<CPoint> at = BugInReach([number](int value) { return value != number; });
+    if (at) {
+        ++m_nWrongThisTurn;
+        Click(at->x, at->y);
+    }
+    return at.has_value();
+}
+
+std::optional<CPoint> CDemoPlayer::BugInReach(const std::function<bool(int)>& wanted) {
+    const CGameBoard& board = Board();
+    for (int i = 0; i < board.m_nBugs; ++i) {
+        const CLabelSprite& bug = *board.m_pBugs[static_cast<std::size_t>(i)];
+        if (bug.m_bActive && wanted(bug.m_nValue)) {
+            if (const std::optional<CPoint> at = BugClickPoint(board, i)) {
+                return at;
+            }
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool CDemoPlayer::TryMiss() {

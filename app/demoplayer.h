@@ -5,9 +5,12 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+
+#include "platform/geometry.h"
 
 class CGameBoard;
 class CPlopperApp;
@@ -20,7 +23,7 @@ class CLabelSprite;
 // begun.
 class CDemoPlayer : public QObject {
 public:
-    static constexpr int kMovePeriodMs = 250;
+    static constexpr int kMovePeriodMs = 150;
 
     CDemoPlayer(CPlopperApp& app, std::uint32_t seed, std::function<void()> finished);
     ~CDemoPlayer() override;
@@ -38,6 +41,8 @@ private:
     bool TryWrongClick();
     bool TryMiss();
     bool TryRightClick();
+    // A point where a click reaches an active bug whose value is wanted.
+    std::optional<CPoint> BugInReach(const std::function<bool(int)>& wanted);
     bool Chance(int nOneIn);
     int WrongClicksWanted() const;
     void Shoot(const std::string& name);

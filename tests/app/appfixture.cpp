@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "app/bugsight.h"
 #include "app/plopperdoc.h"
 #include "app/plopperview.h"
 #include "board/gameboard.h"
@@ -17,9 +18,6 @@ CPoint Centre(const CRect& rc) {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
-bool OnPond(CPoint pt) {
-    return pt.x >= 0 && pt.x < CPlopperView::kWidth && pt.y >= 0 && pt.y < CPlopperView::kHeight;
-}
 }  // namespace
 
 AppFixture::AppFixture() {
@@ -56,31 +54,8 @@ void AppFixture::ClickAt(int x, int y) {
     QTest::mouseClick(&m_pApp->View(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
 }
 
-// A point of the bug on the pond that no bug drawn over it covers (the click would reach
-// that one first), the centre when it will do.
 std::optional<CPoint> AppFixture::ClickPoint(int nBug) {
-    const CGameBoard& board = Board();
-    const CRect& rc = board.m_pBugs[static_cast<std::size_t>(nBug)]->m_rcSprite;
-    const auto free = [&](CPoint at) {
-        for (int i = nBug + 1; i < board.m_nBugs; ++i) {
-            const CLabelSprite& above = *board.m_pBugs[static_cast<std::size_t>(i)];
-            if (above.m_bActive && above.HitTest(at.x, at.y)) {
-                return false;
-            }
-        }
-        return OnPond(at);
-    };
-    if (free(Centre(rc))) {
-        return Centre(rc);
-    }
-    for (int y = rc.top + 2; y < rc.bottom; y += 4) {
-        for (int x = rc.left + 2; x < rc.right; x += 4) {
-            if (free({x, y})) {
-                return CPoint(x, y);
-            }
-        }
-    }
-    return std::nullopt;
+    return BugClickPoint(Board(), nBug);
 }
 
 bool AppFixture::ClickBugOf(const std::vector<int>& frogs, bool bRight) {
