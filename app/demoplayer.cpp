@@ -68,8 +68,10 @@ void CDemoPlayer::Move() {
     if (++m_nMoves == 8) {
         ShootOnce("3-play");
     }
-    const bool bWrong = m_nWrongThisTurn < WrongClicksWanted() &&
-                        Chance(m_nTurn == kSloppyTurn ? 2 : 10) && TryWrongClick();
+    // On its messy turns the child keeps clicking wrong bugs before it gets any right.
+    const bool bMessy = m_nTurn == kSloppyTurn || m_nTurn == kCarelessTurn;
+    const bool bWrong =
+        m_nWrongThisTurn < WrongClicksWanted() && (bMessy || Chance(10)) && TryWrongClick();
     if (!bWrong && !(Chance(20) && TryMiss())) {
         TryRightClick();
     }
