@@ -31,6 +31,8 @@ bool CSdlAudioOutput::Open() {
         return true;
     }
     if (!m_bStarted) {
+        // SDL would otherwise take over Ctrl+C and SIGTERM, and the game would ignore both.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return false;
         }

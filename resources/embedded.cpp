@@ -1,2 +1,2 @@
 // The pictures and sounds of the game, compiled in by Qt's resource compiler; this library
-// holds them and nothing else.
+// holds them, with the icon of the windows, and nothing else.

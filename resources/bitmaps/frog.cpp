@@ -77,15 +77,19 @@ void PaintFace(QPainter& p, const Pose& pose) {
 }  // namespace
 
 QImage DrawFrog(int frame) {
-    const Pose& pose = kPoses[frame % 6];
     QImage image = art::TransparentCanvas(60, 60);
     QPainter p(&image);
     art::Prepare(p);
+    PaintFrog(p, frame);
+    return image;
+}
+
+void PaintFrog(QPainter& p, int frame) {
+    const Pose& pose = kPoses[frame % 6];
     PaintHaunches(p);
     const QPainterPath body = BodyOutline(pose);
     art::FillOutlined(p, body, art::LitBrush(QRectF(5, 3, 50, 55), frog::kSkin), 2);
     PaintBelly(p);
     PaintFeet(p);
     PaintFace(p, pose);
-    return image;
 }

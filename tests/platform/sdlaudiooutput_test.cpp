@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ TEST(SdlAudioOutput, PlaysAGoodWaveAndRefusesDamagedOnes) {
     EXPECT_FALSE(output.Play(truncated.data(), truncated.size()));
     EXPECT_FALSE(output.Play(stereo.data(), stereo.size()));
     EXPECT_FALSE(output.Play(nullptr, 0));
+}
+
+// Otherwise Ctrl+C in the terminal and a plain kill would no longer end the game.
+TEST(SdlAudioOutput, LeavesInterruptAndTerminateToTheProgram) {
+    CSdlAudioOutput output;
+    const std::vector<std::uint8_t> wave = MakeWave(22253, 200);
+    ASSERT_TRUE(output.Play(wave.data(), wave.size()));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
 }
 
 TEST(SdlAudioOutput, ANewSoundReplacesTheOnePlaying) {

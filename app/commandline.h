@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for. Options: --help (-h), --version, --seed N (N from 0 to
+// 4294967295: the random source starts there instead of at the time of day, so a game
+// replays exactly), --demo DIR (the game plays itself once and saves screenshots in DIR).
+// "--seed=N" and "--demo=DIR" are accepted too.
+struct CommandLine {
+    enum class Action { Play, Help, Version, Demo, Error };
+
+    Action action = Action::Play;
+    std::optional<std::uint32_t> seed;
+    std::string demoDir;
+    std::string error;  // what was wrong, for Action::Error
+};
+
+// args are the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+std::string VersionText();

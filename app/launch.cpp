@@ -1,0 +1,82 @@
+#include "app/launch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <chrono>
+#include <cstdio>
+
+#include "app/demoplayer.h"
+#include "app/mainframe.h"
+#include "app/plopperapp.h"
+#include "app/qtdialoghost.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "scores/newhighscoredlg.h"
+
+namespace {
+
+constexpr int kDemoClockSpeed = 4;
+
+// Answers every dialog of the demo with OK, typing a name for a new high score, and prints
+// message boxes instead of waiting for someone to close them.
+class CDemoDialogHost : public IDialogHost {
+public:
+    CDemoDialogHost() { SetDialogHost(this); }
+    ~CDemoDialogHost() override { SetDialogHost(nullptr); }
+    CDemoDialogHost(const CDemoDialogHost&) = delete;
+    CDemoDialogHost& operator=(const CDemoDialogHost&) = delete;
+
+    int RunModal(CDialog& dialog) override {
+        dialog.OnInitDialog();
+        if (auto* pName = dynamic_cast<CNewHighScoreDlg*>(&dialog)) {
+            pName->m_strName = "Demo Didu";
+        }
+        return IDOK;
+    }
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        std::fprintf(stderr, "munchy-didu: %s: %s\n", caption.c_str(), text.c_str());
+    }
+};
+
+// Calendar seconds that pass kDemoClockSpeed times as fast as real ones.
+void InstallDemoClock() {
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t startSeconds = CTime::GetCurrentTime().GetTime();
+    SetClockSource([start, startSeconds] {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return startSeconds +
+               std::chrono::duration_cast<std::chrono::seconds>(elapsed * kDemoClockSpeed).count();
+    });
+}
+
+}  // namespace
+
+int RunGame() {
+    CPlopperApp app;
+    QtDialogHost host(&app.MainFrame());
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+int RunDemo(const std::string& dir, std::uint32_t seed) {
+    const QString path = QString::fromLocal8Bit(dir.c_str());
+    if (!QDir().mkpath(path) || !QDir::setCurrent(path)) {
+        std::fprintf(stderr, "munchy-didu: cannot use the folder %s for the demo\n", dir.c_str());
+        return 1;
+    }
+    InstallDemoClock();
+    CPlopperApp app;
+    CDemoDialogHost host;
+    CDemoPlayer player(app, seed, [] { QApplication::exit(0); });
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    player.Start();
+    const int status = QApplication::exec();
+    std::printf("munchy-didu: %zu screenshots in %s\n", player.Shots().size(),
+                qPrintable(QDir::currentPath()));
+    SetClockSource({});
+    return status;
+}

@@ -1,0 +1,45 @@
+// munchy-didu: the game. See UsageText for the command line.
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <ctime>
+
+#include "app/commandline.h"
+#include "app/display.h"
+#include "app/launch.h"
+#include "equations/random.h"
+
+int main(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::fputs(UsageText("munchy-didu").c_str(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::puts(VersionText().c_str());
+            return 0;
+        case CommandLine::Action::Error:
+            std::fprintf(stderr, "munchy-didu: %s\n%s", line.error.c_str(),
+                         UsageText("munchy-didu").c_str());
+            return 2;
+        default:
+            break;
+    }
+    if (const auto reason = NoDisplayReason()) {
+        std::fprintf(stderr, "munchy-didu: %s\n", reason->c_str());
+        return 1;
+    }
+    ExitQuietlyOnFatalToolkitError();
+    if (line.seed) {
+        g_random.m_nState = *line.seed;
+    }
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Munchy Didu");
+    QApplication::setApplicationName("Munchy Didu Algebra I");
+    QApplication::setWindowIcon(QIcon(":/icons/munchy-didu.png"));
+    if (line.action == CommandLine::Action::Demo) {
+        return RunDemo(line.demoDir,
+                       line.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+    }
+    return RunGame();
+}

@@ -1,0 +1,135 @@
+#include "app/mainframe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <span>
+
+#include "app/commandids.h"
+#include "app/plopperview.h"
+
+namespace {
+
+struct MenuItem {
+    int nId;  // 0: a separator
+    const char* text;
+    QKeySequence keys;
+    const char* prompt;
+};
+
+const MenuItem kFileMenu[] = {
+    {ID_FILE_NEW, "&New Game", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
+    {0, nullptr, {}, nullptr},
+    {ID_APP_EXIT, "E&xit", {}, nullptr},
+};
+
+const MenuItem kViewMenu[] = {
+    {ID_VIEW_TOOLBAR, "&Toolbar", {}, nullptr},
+    {ID_VIEW_STATUS_BAR, "&Status Bar", {}, nullptr},
+};
+
+const MenuItem kOptionsMenu[] = {
+    {ID_OPTIONS_EQUATIONS, "&Equations", QKeySequence(Qt::CTRL | Qt::Key_E),
+     "Modify Equation Generator Settings"},
+    {ID_OPTIONS_DIFFICULTY, "&Difficulty", QKeySequence(Qt::CTRL | Qt::Key_D),
+     "Set game difficulty settings."},
+    {ID_OPTIONS_SOUNDS, "Sounds", {}, "Turn Game Sounds On/Off"},
+    {ID_OPTIONS_HIGHSCORES, "High Scores", {}, "Display High Scores"},
+};
+
+const MenuItem kHelpMenu[] = {
+    {ID_APP_ABOUT, "&Instructions..", {}, nullptr},
+};
+
+// Bound to keys although no menu shows them.
+const MenuItem kAccelerators[] = {
+    {ID_FILE_OPEN, "Open", QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
+    {ID_FILE_SAVE, "Save", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr},
+    {ID_REDRAW, "Redraw", QKeySequence(Qt::CTRL | Qt::Key_R), nullptr},
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame(CPlopperDoc& doc) {
+    auto* area = new QWidget(this);
+    area->setAutoFillBackground(true);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    area->setPalette(palette);
+    setCentralWidget(area);
+    m_pView = new CPlopperView(doc, area);
+    m_pView->SetIdleHandler([this] { CloseIfRequested(); });
+    BuildMenu();
+    AddAccelerators();
+    setWindowTitle(kWindowTitle);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::MakeAction(int nId, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, [this, nId] {
+        if (m_onCommand) {
+            m_onCommand(nId);
+        }
+    });
+    m_actions[nId] = action;
+    return action;
+}
+
+void CMainFrame::BuildMenu() {
+    const auto fill = [this](const char* title, std::span<const MenuItem> items) {
+        QMenu* menu = menuBar()->addMenu(title);
+        for (const MenuItem& item : items) {
+            if (item.nId == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = MakeAction(item.nId, item.text, item.keys);
+            if (item.prompt != nullptr) {
+                action->setStatusTip(item.prompt);
+            }
+            menu->addAction(action);
+        }
+        return menu;
+    };
+    fill("&File", kFileMenu);
+    // There is no toolbar, and the whole View menu stays greyed.
+    fill("&View", kViewMenu)->setEnabled(false);
+    m_actions[ID_VIEW_TOOLBAR]->setEnabled(false);
+    fill("&Options", kOptionsMenu);
+    fill("&Help", kHelpMenu);
+}
+
+void CMainFrame::AddAccelerators() {
+    for (const MenuItem& item : kAccelerators) {
+        addAction(MakeAction(item.nId, item.text, item.keys));
+    }
+}
+
+QAction* CMainFrame::Action(int nId) const {
+    const auto it = m_actions.find(nId);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::OnTitleChanged(const std::string& strDocTitle) {
+    setWindowTitle(QString::fromLatin1(strDocTitle.c_str()) + " - " + kWindowTitle);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_pView->IsBusy()) {
+        m_bCloseRequested = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::CloseIfRequested() {
+    if (m_bCloseRequested) {
+        m_bCloseRequested = false;
+        close();
+    }
+}

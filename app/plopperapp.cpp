@@ -1,0 +1,136 @@
+#include "app/plopperapp.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/aboutdlg.h"
+#include "app/commandids.h"
+#include "app/documentfile.h"
+#include "app/mainframe.h"
+#include "app/plopperdoc.h"
+#include "app/plopperview.h"
+#include "board/globals.h"
+#include "platform/dialog.h"
+
+namespace {
+
+// The document names no filter, so every file is offered.
+QString AskWithFileDialog(QWidget* parent, bool bSave) {
+    return bSave ? QFileDialog::getSaveFileName(parent, "Save As")
+                 : QFileDialog::getOpenFileName(parent, "Open");
+}
+
+}  // namespace
+
+CPlopperApp::CPlopperApp()
+    : m_pDoc(std::make_unique<CPlopperDoc>()), m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
+    m_pDoc->m_onTitleChanged = [this](const std::string& title) {
+        m_pFrame->OnTitleChanged(title);
+    };
+    m_pDoc->m_onUpdateAllViews = [this] { View().update(); };
+    m_pFrame->SetCommandHandler([this](int nId) { OnCommand(nId); });
+    m_pump.Hold(&View());
+    m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
+}
+
+CPlopperApp::~CPlopperApp() {
+    m_pump.Release(&View());
+    m_pDoc->m_onTitleChanged = {};
+    m_pDoc->m_onUpdateAllViews = {};
+}
+
+CPlopperView& CPlopperApp::View() {
+    return m_pFrame->View();
+}
+
+bool CPlopperApp::InitInstance() {
+    if (!m_pDoc->OnNewDocument()) {
+        return false;
+    }
+    View().OnInitialUpdate();
+    ShowMaximized();
+    return true;
+}
+
+void CPlopperApp::ShowMaximized() {
+    // Without a window manager nothing maximises: the normal size then fills the screen too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_pFrame->resize(screen->availableGeometry().size());
+    }
+    m_pFrame->showMaximized();
+}
+
+void CPlopperApp::OnCommand(int nId) {
+    switch (nId) {
+        case ID_FILE_NEW:
+            return OnFileNew();
+        case ID_FILE_OPEN:
+            return OnFileOpen();
+        case ID_FILE_SAVE:
+            return OnFileSave();
+        case ID_APP_ABOUT:
+            return OnAppAbout();
+        case ID_APP_EXIT:
+            m_pFrame->close();
+            return;
+        case ID_REDRAW:
+            return View().OnRedraw();
+        case ID_OPTIONS_EQUATIONS:
+            return m_pDoc->OnOptionsEquations();
+        case ID_OPTIONS_DIFFICULTY:
+            return m_pDoc->OnOptionsDifficulty();
+        case ID_OPTIONS_SOUNDS:
+            return m_pDoc->OnOptionsSounds();
+        case ID_OPTIONS_HIGHSCORES:
+            return m_pDoc->OnOptionsHighScores();
+        default:
+            return;
+    }
+}
+
+void CPlopperApp::OnAppAbout() {
+    g_bGameActive = 0;
+    CAboutDlg dlg;
+    dlg.DoModal();
+    g_bGameActive = 1;
+}
+
+void CPlopperApp::OnFileNew() {
+    m_strPathName.clear();
+    if (m_pDoc->OnNewDocument()) {
+        View().OnInitialUpdate();
+    }
+}
+
+void CPlopperApp::OnFileOpen() {
+    const QString path = m_askFileName(false);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!ReadDocumentFile(path.toStdString(), *m_pDoc)) {
+        AfxMessageBox("Failed to open document.");
+        return;
+    }
+    SetPathName(path);
+    View().OnInitialUpdate();
+}
+
+void CPlopperApp::OnFileSave() {
+    const QString path = m_strPathName.isEmpty() ? m_askFileName(true) : m_strPathName;
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!WriteDocumentFile(path.toStdString(), *m_pDoc)) {
+        AfxMessageBox("Failed to save document.");
+        return;
+    }
+    SetPathName(path);
+}
+
+void CPlopperApp::SetPathName(const QString& path) {
+    m_strPathName = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.Add(m_strPathName);
+    m_pDoc->SetTitle(QFileInfo(path).fileName().toStdString());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/recentfilelist.h"
+#include "app/windowsystempump.h"
+
+class CMainFrame;
+class CPlopperDoc;
+class CPlopperView;
+
+// The application: the one document, the main frame with its view, the settings store with
+// the recent-file list, the window-system pump of the level screens, and the commands of the
+// application. A dialog host must be installed before InitInstance.
+class CPlopperApp {
+public:
+    // Asks the player for a file name to open (bSave false) or to save to; empty for none.
+    using FileNamePrompt = std::function<QString(bool bSave)>;
+
+    // The document reads the state file of the current directory here.
+    CPlopperApp();
+    ~CPlopperApp();
+    CPlopperApp(const CPlopperApp&) = delete;
+    CPlopperApp& operator=(const CPlopperApp&) = delete;
+
+    // Starts the first game and shows the main window maximised; false when it cannot start.
+    bool InitInstance();
+    // Runs a command of the menu or the accelerators by id.
+    void OnCommand(int nId);
+
+    void OnAppAbout();
+    // The framework's New: a new game on the same document, the view initialised again.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+
+    CPlopperDoc& Document() { return *m_pDoc; }
+    CMainFrame& MainFrame() { return *m_pFrame; }
+    CPlopperView& View();
+    CWindowSystemPump& Pump() { return m_pump; }
+    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    void SetFileNamePrompt(FileNamePrompt prompt) { m_askFileName = std::move(prompt); }
+
+private:
+    void ShowMaximized();
+    // The document now belongs to the file: its name becomes the title and a recent file.
+    void SetPathName(const QString& path);
+
+    QSettings m_settings;
+    CRecentFileList m_recentFiles{m_settings};
+    CWindowSystemPump m_pump;
+    std::unique_ptr<CPlopperDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    FileNamePrompt m_askFileName;
+    QString m_strPathName;
+};

@@ -1,0 +1,177 @@
+#include "app/plopperview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimerEvent>
+
+#include "app/plopperdoc.h"
+#include "app/viewplacement.h"
+#include "board/gameboard.h"
+#include "board/globals.h"
+#include "graphics/bitmapstrip.h"
+#include "platform/resourceids.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The surface's own pixels as an image, without a copy.
+QImage WrapSurface(const CWindowSurface& surface) {
+    const CBitmap& picture = surface.Picture();
+    return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+                  static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+CPlopperView::CPlopperView(CPlopperDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.SetPresenter([this](const CRect& rc) { Present(rc); });
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
+}
+
+CPlopperView::~CPlopperView() {
+    m_surface.SetPresenter({});
+    if (m_nFrameTimer != 0) {
+        killTimer(m_nFrameTimer);
+    }
+    if (m_nClockTimer != 0) {
+        killTimer(m_nClockTimer);
+    }
+}
+
+CGameBoard& CPlopperView::Board() {
+    return m_doc.m_board;
+}
+
+void CPlopperView::OnInitialUpdate() {
+    m_bBufferReady = 0;
+    m_pBackground = std::make_unique<CBitmapStrip>(kPondPicture);
+    RestartTimer(m_nFrameTimer, kFramePeriodMs);
+    RestartTimer(m_nClockTimer, kClockPeriodMs);
+    g_fGameClock = 0.0f;
+
+    CWindowDC dc(m_surface);
+    dc.FillSolidRect(0, 0, kWidth, kHeight, kBlack);
+    m_dcMem.CreateCompatibleDC(&dc);
+    m_bmpBuffer.CreateCompatibleBitmap(&dc, kWidth, kHeight);
+    m_pOldBitmap = m_dcMem.SelectObject(&m_bmpBuffer);
+    m_dcMem.SetMapMode(dc.GetMapMode());
+    m_pBackground->DrawFrame(&m_dcMem, 0, 0);
+    m_dcMem.SelectObject(m_pOldBitmap);
+    m_bBufferReady = 1;
+}
+
+void CPlopperView::OnFrameTimer() {
+    // A fresh timer before the step: the toolkit never re-enters a running timer's handler, so
+    // a dialog opened inside this step would otherwise get no frames behind it.
+    RestartTimer(m_nFrameTimer, kFramePeriodMs);
+    if (m_bBufferReady) {
+        RunHandler([this] { DrawFrame(); });
+    }
+    RestartTimer(m_nFrameTimer, kFramePeriodMs);
+    RestartTimer(m_nClockTimer, kClockPeriodMs);
+}
+
+void CPlopperView::OnClockTimer() {
+    g_fGameClock += 1.0f;
+}
+
+void CPlopperView::DrawFrame() {
+    CWindowDC dc(m_surface);
+    m_pOldBitmap = m_dcMem.SelectObject(&m_bmpBuffer);
+    m_pBackground->DrawFrame(&m_dcMem, 0, 0);
+    StepGame(&m_dcMem);
+    dc.BitBlt(0, 0, kWidth, kHeight, &m_dcMem, 0, 0, SRCCOPY);
+    m_dcMem.SelectObject(m_pOldBitmap);
+}
+
+void CPlopperView::StepGame(CDC* pDC) {
+    CGameBoard& board = Board();
+    if (board.m_bIntroPending) {
+        CWindowDC dc(m_surface);
+        board.WipeToBlack(&dc);
+        board.ShowLevelIntro(&dc);
+        board.m_bIntroPending = 0;
+    } else if (board.m_bNewGamePending) {
+        board.m_bNewGamePending = 0;
+        m_doc.OnNewDocument();
+    } else {
+        board.DrawFrame(pDC);
+    }
+}
+
+void CPlopperView::OnLButtonDown(QPoint point) {
+    RunHandler([this, point] {
+        CWindowDC dc(m_surface);
+        Board().OnClick(point.x(), point.y(), &dc);
+    });
+}
+
+void CPlopperView::OnRedraw() {
+    update();
+    RunHandler([this] {
+        CWindowDC dc(m_surface);
+        StepGame(&dc);
+    });
+}
+
+QImage CPlopperView::Picture() const {
+    return WrapSurface(m_surface).copy();
+}
+
+void CPlopperView::RestartTimer(int& nTimer, int nPeriodMs) {
+    if (nTimer != 0) {
+        killTimer(nTimer);
+    }
+    nTimer = startTimer(nPeriodMs, Qt::PreciseTimer);
+}
+
+void CPlopperView::RunHandler(const std::function<void()>& handler) {
+    ++m_nDepth;
+    handler();
+    --m_nDepth;
+    if (m_nDepth == 0 && m_onIdle) {
+        m_onIdle();
+    }
+}
+
+void CPlopperView::Present(const CRect& rc) {
+    // Painted and flushed to the screen before this returns, event loop or not.
+    repaint(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+}
+
+void CPlopperView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_nClockTimer) {
+        OnClockTimer();
+    } else if (event->timerId() == m_nFrameTimer) {
+        OnFrameTimer();
+    }
+}
+
+void CPlopperView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(event->position().toPoint());
+    }
+}
+
+void CPlopperView::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click is not a click of its own.
+}
+
+void CPlopperView::paintEvent(QPaintEvent* event) {
+    // The last picture presented, so an uncovered window shows the pond at once.
+    QPainter painter(this);
+    painter.drawImage(event->rect(), WrapSurface(m_surface), event->rect());
+}
+
+bool CPlopperView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        move(PlaceView(static_cast<QResizeEvent*>(event)->size()));
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/bitmap.h"
+#include "platform/dc.h"
+
+class CBitmapStrip;
+class CGameBoard;
+class CPlopperDoc;
+
+// The one view of the game and its main loop. A frame timer composes every frame off-screen
+// and copies it to the window in one transfer; a clock timer advances the game clock; a left
+// press goes straight to the board. What the board draws on a window context reaches the
+// screen at once, also while a level screen holds the game and no event loop turns. The view
+// is always 640 by 422 and places itself in its parent whenever the parent is resized.
+class CPlopperView : public QWidget {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 422;
+    static constexpr int kFramePeriodMs = 100;
+    // One clock tick a frame, which gives the "Munchy" label its blink.
+    static constexpr int kClockPeriodMs = 55;
+
+    CPlopperView(CPlopperDoc& doc, QWidget* parent);
+    ~CPlopperView() override;
+
+    // Builds the buffer and the background, resets the game clock and (re)starts both timers.
+    void OnInitialUpdate();
+    // What the timers run; public so that tests can drive frames without waiting.
+    void OnFrameTimer();
+    void OnClockTimer();
+    void OnLButtonDown(QPoint point);
+    // One extra step of the game drawn straight onto the window (Ctrl+R).
+    void OnRedraw();
+    void StepGame(CDC* pDC);
+
+    // True while a frame, a click or a redraw is being handled, including any level screen or
+    // dialog it runs.
+    bool IsBusy() const { return m_nDepth > 0; }
+    // Called whenever the view has finished handling a frame, a click or a redraw.
+    void SetIdleHandler(std::function<void()> handler) { m_onIdle = std::move(handler); }
+    // The picture the window shows: the last one presented.
+    QImage Picture() const;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CGameBoard& Board();
+    void DrawFrame();
+    void RestartTimer(int& nTimer, int nPeriodMs);
+    void RunHandler(const std::function<void()>& handler);
+    void Present(const CRect& rc);
+
+    std::unique_ptr<CBitmapStrip> m_pBackground;
+    int m_bBufferReady = 0;
+    CBitmap m_bmpBuffer;
+    CBitmap* m_pOldBitmap = nullptr;
+    CDC m_dcMem;
+
+    CPlopperDoc& m_doc;
+    CWindowSurface m_surface{kWidth, kHeight};
+    int m_nFrameTimer = 0;
+    int m_nClockTimer = 0;
+    int m_nDepth = 0;
+    std::function<void()> m_onIdle;
+};
