@@ -1,0 +1,361 @@
+// Whole games through the real window, one after another in one process, with a player who
+// also misses, double-clicks, clicks during level screens, opens every option between frames,
+// starts new games during a level end, resizes the window and damages the state file between
+// games. After every event the rules that always hold are checked.
+//
+// MUNCHY_SOAK_GAMES sets the number of whole games (3 by default), MUNCHY_SOAK_SEED the seed
+// of the player's dice (a failure names the seed and the event, so it replays).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/commandids.h"
+#include "app/difficultydlg.h"
+#include "app/eqnsettingsdlg.h"
+#include "app/mainframe.h"
+#include "app/plopperdoc.h"
+#include "app/plopperview.h"
+#include "app/soundsdlg.h"
+#include "appfixture.h"
+#include "board/gameboard.h"
+#include "board/globals.h"
+#include "equations/random.h"
+#include "scores/highscoredlg.h"
+#include "scores/newhighscoredlg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDefaultGames = 3;
+// A long run says how far it has come after every this many games.
+constexpr unsigned long kProgressEvery = 10;
+constexpr std::uint32_t kDefaultSeed = 20240611;
+// A game that takes more events than this has stopped moving on.
+constexpr long kMaxEventsPerGame = 40'000;
+
+unsigned long EnvNumber(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+// Keeps the view's own timers quiet, so that only the player's events move the game and a
+// seed replays exactly.
+class TimerMute : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+// What a player does now and then between frames, with its relative weight.
+struct Event {
+    const char* name;
+    int nWeight;
+    std::function<void()> run;
+};
+
+class SoakTest : public AppFixture {
+protected:
+    void SetUp() override {
+        m_seed = static_cast<std::uint32_t>(EnvNumber("MUNCHY_SOAK_SEED", kDefaultSeed));
+        m_dice.seed(m_seed);
+        g_random.m_nState = m_seed;
+        Start();
+        m_pApp->View().installEventFilter(&m_mute);
+        m_pApp->Pump().SetObserver([this] { DuringLevelScreen(); });
+        QApplication::processEvents();
+        m_events = Events();
+    }
+    void TearDown() override {
+        m_pApp->Pump().SetObserver({});
+        RestoreStateFile();
+    }
+
+    int Roll(int nSides) { return std::uniform_int_distribution<int>(0, nSides - 1)(m_dice); }
+    bool OneIn(int n) { return Roll(n) == 0; }
+    CMainFrame& Window() { return m_pApp->MainFrame(); }
+    void Command(int nId) { Window().Action(nId)->trigger(); }
+
+    std::vector<Event> Events();
+    void RunEvent();
+    void AnswerDialogs();
+    int Answer(CDialog& dialog);
+    void DuringLevelScreen();
+    void DeliverHeldInput();
+    void BetweenGames();
+    void DamageStateFile();
+    void RestoreStateFile();
+
+    void ClickRight();
+    void ClickWrong();
+    void ClickEatenBug();
+    void Miss();
+    void DoubleClick();
+    void OptionCommand();
+    void Resize();
+
+    void CheckInvariants(const std::string& where);
+    void CheckStateFile(const std::string& where);
+
+    std::uint32_t m_seed = kDefaultSeed;
+    std::mt19937 m_dice;
+    TimerMute m_mute;
+    std::vector<Event> m_events;
+    std::vector<std::function<void()>> m_heldInput;
+    std::optional<CPoint> m_lastEaten;
+    bool m_bFileDamaged = false;
+    long m_nEvents = 0;
+    std::map<std::string, long> m_nCounts;
+};
+
+std::vector<Event> SoakTest::Events() {
+    return {
+        {"frame", 40, [this] { AppFixture::Frame(); }},
+        {"right bug", 40, [this] { ClickRight(); }},
+        {"wrong bug", 2, [this] { ClickWrong(); }},
+        {"miss", 3, [this] { Miss(); }},
+        {"double click", 2, [this] { DoubleClick(); }},
+        {"eaten bug", 2, [this] { ClickEatenBug(); }},
+        {"option", 1, [this] { OptionCommand(); }},
+        {"Ctrl+R", 1, [this] { Command(ID_REDRAW); }},
+        {"resize", 1, [this] { Resize(); }},
+    };
+}
+
+void SoakTest::RunEvent() {
+    int nRoll = Roll(std::accumulate(m_events.begin(), m_events.end(), 0,
+                                     [](int n, const Event& e) { return n + e.nWeight; }));
+    const auto event =
+        std::ranges::find_if(m_events, [&](const Event& e) { return (nRoll -= e.nWeight) < 0; });
+    AnswerDialogs();
+    ++m_nCounts[event->name];
+    event->run();
+    DeliverHeldInput();
+    ++m_nEvents;
+    CheckInvariants(event->name);
+}
+
+// Every dialog the next event opens gets an answer a player might give.
+void SoakTest::AnswerDialogs() {
+    m_host.m_shownTemplates.clear();
+    m_host.m_script.assign(8, [this](CDialog& dialog) { return Answer(dialog); });
+}
+
+int SoakTest::Answer(CDialog& dialog) {
+    if (auto* name = dynamic_cast<CNewHighScoreDlg*>(&dialog)) {
+        name->m_strName = std::string(static_cast<std::size_t>(Roll(40)), 'a' + Roll(26));
+    } else if (auto* eqn = dynamic_cast<CEqnSettingsDlg*>(&dialog)) {
+        eqn->m_bMulStar = Roll(2);
+        eqn->m_bDivSlash = Roll(2);
+    } else if (auto* hard = dynamic_cast<CDifficultyDlg*>(&dialog)) {
+        hard->m_bPlayHard = Roll(2);
+    } else if (auto* sounds = dynamic_cast<CSoundsDlg*>(&dialog)) {
+        sounds->m_bSoundOn = Roll(2);
+    } else if (auto* table = dynamic_cast<CHighScoreDlg*>(&dialog); table && OneIn(8)) {
+        table->OnClear();
+    }
+    return OneIn(4) ? IDCANCEL : IDOK;
+}
+
+// The window system keeps the player's input while a level screen holds the game and hands
+// it over once the screen has returned: clicks anywhere and, now and then, Ctrl+N.
+void SoakTest::DuringLevelScreen() {
+    if (OneIn(3)) {
+        const QPoint at(Roll(CPlopperView::kWidth), Roll(CPlopperView::kHeight));
+        m_heldInput.push_back([this, at] {
+            ++m_nCounts["click during a level screen"];
+            QTest::mouseClick(&m_pApp->View(), Qt::LeftButton, {}, at);
+        });
+    }
+    if (OneIn(1000)) {
+        m_heldInput.push_back([this] {
+            ++m_nCounts["Ctrl+N during a level screen"];
+            QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
+        });
+    }
+}
+
+void SoakTest::DeliverHeldInput() {
+    while (!m_heldInput.empty()) {
+        const auto input = std::move(m_heldInput.front());
+        m_heldInput.erase(m_heldInput.begin());
+        input();
+    }
+    QApplication::processEvents();
+}
+
+void SoakTest::ClickRight() {
+    std::vector<int> frogs(static_cast<std::size_t>(Board().m_nFrogs));
+    std::iota(frogs.begin(), frogs.end(), 0);
+    std::shuffle(frogs.begin(), frogs.end(), m_dice);
+    for (const int frog : frogs) {
+        for (const int bug : BugsOf(frog, true)) {
+            if (const std::optional<CPoint> at = ClickPoint(bug)) {
+                if (Board().m_nSelDidu != frog) {
+                    ClickFrog(frog);
+                }
+                m_lastEaten = at;
+                return ClickAt(at->x, at->y);
+            }
+        }
+    }
+    AppFixture::Frame();
+}
+
+void SoakTest::ClickWrong() {
+    for (const int bug : BugsOf(Board().m_nSelDidu, false)) {
+        if (const std::optional<CPoint> at = ClickPoint(bug)) {
+            return ClickAt(at->x, at->y);
+        }
+    }
+}
+
+void SoakTest::ClickEatenBug() {
+    if (m_lastEaten) {
+        ClickAt(m_lastEaten->x, m_lastEaten->y);
+    }
+}
+
+void SoakTest::Miss() {
+    ClickAt(Roll(CPlopperView::kWidth), Roll(CPlopperView::kHeight));
+}
+
+void SoakTest::DoubleClick() {
+    const QPoint at(Roll(CPlopperView::kWidth), Roll(CPlopperView::kHeight));
+    QTest::mouseClick(&m_pApp->View(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&m_pApp->View(), Qt::LeftButton, {}, at);
+}
+
+void SoakTest::OptionCommand() {
+    static constexpr int kCommands[] = {ID_OPTIONS_EQUATIONS, ID_OPTIONS_DIFFICULTY,
+                                        ID_OPTIONS_SOUNDS, ID_OPTIONS_HIGHSCORES, ID_APP_ABOUT};
+    Command(kCommands[Roll(std::size(kCommands))]);
+}
+
+void SoakTest::Resize() {
+    if (OneIn(3)) {
+        Window().showMaximized();
+        return;
+    }
+    Window().showNormal();
+    Window().resize(200 + Roll(1200), 150 + Roll(900));
+}
+
+// A whole game has ended (its score offered to the table at the next frame): now and then the
+// state file is damaged for the next game, or a damage of the last game is mended.
+void SoakTest::BetweenGames() {
+    if (m_bFileDamaged) {
+        RestoreStateFile();
+        // The table shown is written out again, as it is by the High Scores window.
+        AnswerDialogs();
+        Command(ID_OPTIONS_HIGHSCORES);
+        CheckInvariants("state file mended");
+    } else if (OneIn(5)) {
+        ++m_nCounts["state file damaged"];
+        DamageStateFile();
+    }
+}
+
+void SoakTest::DamageStateFile() {
+    const fs::path file = m_dir.Path() / CPlopperDoc::kStateFile;
+    if (OneIn(2)) {
+        fs::permissions(file,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else {
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove(file);
+        fs::create_directory(file);
+        m_bFileDamaged = true;
+    }
+}
+
+void SoakTest::RestoreStateFile() {
+    const fs::path file = m_dir.Path() / CPlopperDoc::kStateFile;
+    if (fs::is_directory(file)) {
+        fs::remove_all(file);
+    }
+    m_bFileDamaged = false;
+}
+
+void SoakTest::CheckInvariants(const std::string& where) {
+    const CGameBoard& board = Board();
+    SCOPED_TRACE("seed " + std::to_string(m_seed) + ", event " + std::to_string(m_nEvents) + " (" +
+                 where + "), level " + std::to_string(board.m_nLevel));
+    ASSERT_GE(board.m_nFrogs, 2);
+    ASSERT_LE(board.m_nFrogs, CGameBoard::kMaxFrogs);
+    ASSERT_GE(board.m_nScore, 0);
+    ASSERT_GE(board.m_nTadpolesLeft, 0);
+    ASSERT_LE(board.m_nTadpolesLeft, CGameBoard::kTadpoles);
+    for (int i = 0; i < board.m_nBugs; ++i) {
+        const CLabelSprite& bug = *board.m_pBugs[static_cast<std::size_t>(i)];
+        const auto frogs =
+            std::span(board.m_pFrogs).first(static_cast<std::size_t>(board.m_nFrogs));
+        ASSERT_TRUE(!bug.m_bActive ||
+                    std::ranges::any_of(
+                        frogs, [&](const auto& frog) { return frog->m_nNumber == bug.m_nValue; }))
+            << "bug " << i << " " << bug.m_strLabel << " = " << bug.m_nValue;
+    }
+    ASSERT_TRUE(std::ranges::is_sorted(board.m_HighScores.m_nScores, std::greater<>()));
+    CheckStateFile(where);
+}
+
+// The file holds the table shown, unless it has been replaced by a folder.
+void SoakTest::CheckStateFile(const std::string& where) {
+    if (m_bFileDamaged) {
+        return;
+    }
+    const CHighScoreTracker& table = Board().m_HighScores;
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < CHighScoreTracker::kEntries; ++i) {
+        entries.push_back({table.m_strNames[i], table.m_nLevels[i], table.m_nScores[i]});
+    }
+    const Bytes expected = StateFile(entries, Board().m_bPlayHard);
+    const Bytes file = ReadBytes(CPlopperDoc::kStateFile);
+    ASSERT_GE(file.size(), expected.size()) << where;
+    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), file.begin())) << where;
+}
+
+TEST_F(SoakTest, WholeGamesWithRandomEventsKeepEveryRule) {
+    const unsigned long nGames = EnvNumber("MUNCHY_SOAK_GAMES", kDefaultGames);
+    const auto start = std::chrono::steady_clock::now();
+    unsigned long nGamesDone = 0;
+    long nEventsThisGame = 0;
+    while (nGamesDone < nGames && !HasFatalFailure()) {
+        if (Board().m_bNewGamePending) {
+            ++nGamesDone;
+            nEventsThisGame = 0;
+            if (nGamesDone % kProgressEvery == 0) {
+                std::printf("soak: %lu games, %ld events\n", nGamesDone, m_nEvents);
+                std::fflush(stdout);
+            }
+            BetweenGames();
+            AnswerDialogs();
+            AppFixture::Frame();
+            CheckInvariants("new game");
+            continue;
+        }
+        RunEvent();
+        ASSERT_LT(++nEventsThisGame, kMaxEventsPerGame) << "seed " << m_seed;
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("soak: seed %u, %lu whole games, %ld events, %.1f s\n", m_seed, nGamesDone,
+                m_nEvents, took.count());
+    for (const auto& [name, count] : m_nCounts) {
+        std::printf("soak:   %-30s %ld\n", name.c_str(), count);
+    }
+}
+
+}  // namespace
