@@ -58,11 +58,7 @@ void CPlopperView::OnInitialUpdate() {
     CWindowDC dc(m_surface);
     dc.FillSolidRect(0, 0, kWidth, kHeight, kBlack);
     m_dcMem.CreateCompatibleDC(&dc);
-    m_bmpBuffer.CreateCompatibleBitmap(&dc, kWidth, kHeight);
-    m_pOldBitmap = m_dcMem.SelectObject(&m_bmpBuffer);
     m_dcMem.SetMapMode(dc.GetMapMode());
-    m_pBackground->DrawFrame(&m_dcMem, 0, 0);
-    m_dcMem.SelectObject(m_pOldBitmap);
     m_bBufferReady = 1;
 }
 
@@ -81,13 +77,22 @@ void CPlopperView::OnClockTimer() {
     g_fGameClock += 1.0f;
 }
 
+// The pond is composed straight into the window's picture, which is shown only by the one
+// transfer at the end, so a frame costs no copy of its own. Level screens and a new game draw
+// on the window themselves; the background then follows them, as it always has.
 void CPlopperView::DrawFrame() {
-    CWindowDC dc(m_surface);
-    m_pOldBitmap = m_dcMem.SelectObject(&m_bmpBuffer);
+    const CGameBoard& board = Board();
+    const bool bPond = !board.m_bIntroPending && !board.m_bNewGamePending;
+    if (!bPond) {
+        StepGame(&m_dcMem);
+    }
+    CBitmap* pOldBitmap = m_dcMem.SelectObject(&m_surface.Picture());
     m_pBackground->DrawFrame(&m_dcMem, 0, 0);
-    StepGame(&m_dcMem);
-    dc.BitBlt(0, 0, kWidth, kHeight, &m_dcMem, 0, 0, SRCCOPY);
-    m_dcMem.SelectObject(m_pOldBitmap);
+    if (bPond) {
+        StepGame(&m_dcMem);
+    }
+    m_dcMem.SelectObject(pOldBitmap);
+    m_surface.Present(CRect(0, 0, kWidth, kHeight));
 }
 
 void CPlopperView::StepGame(CDC* pDC) {

@@ -12,9 +12,9 @@ class CBitmapStrip;
 class CGameBoard;
 class CPlopperDoc;
 
-// The one view of the game and its main loop. A frame timer composes every frame off-screen
-// and copies it to the window in one transfer; a clock timer advances the game clock; a left
-// press goes straight to the board. What the board draws on a window context reaches the
+// The one view of the game and its main loop. A frame timer composes every frame in the
+// window's picture, unseen, and shows it in one transfer; a clock timer advances the game clock; a
+// left press goes straight to the board. What the board draws on a window context reaches the
 // screen at once, also while a level screen holds the game and no event loop turns. The view
 // is always 640 by 422 and places itself in its parent whenever the parent is resized.
 class CPlopperView : public QWidget {
@@ -62,8 +62,6 @@ private:
 
     std::unique_ptr<CBitmapStrip> m_pBackground;
     int m_bBufferReady = 0;
-    CBitmap m_bmpBuffer;
-    CBitmap* m_pOldBitmap = nullptr;
     CDC m_dcMem;
 
     CPlopperDoc& m_doc;

@@ -21,6 +21,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commandids.h"
@@ -107,6 +108,7 @@ protected:
     void OptionCommand();
     void Resize();
 
+    void HashPicture();
     void CheckInvariants(const std::string& where);
     void CheckStateFile(const std::string& where);
 
@@ -114,11 +116,12 @@ protected:
     std::mt19937 m_dice;
     TimerMute m_mute;
     std::vector<Event> m_events;
-    std::vector<std::function<void()>> m_heldInput;
+    bool m_bScreenRan = false;
     std::optional<CPoint> m_lastEaten;
     bool m_bFileDamaged = false;
     long m_nEvents = 0;
     std::map<std::string, long> m_nCounts;
+    std::uint64_t m_nPictureHash = 14695981039346656037ULL;
 };
 
 std::vector<Event> SoakTest::Events() {
@@ -145,6 +148,7 @@ void SoakTest::RunEvent() {
     event->run();
     DeliverHeldInput();
     ++m_nEvents;
+    HashPicture();
     CheckInvariants(event->name);
 }
 
@@ -171,28 +175,25 @@ int SoakTest::Answer(CDialog& dialog) {
 }
 
 // The window system keeps the player's input while a level screen holds the game and hands
-// it over once the screen has returned: clicks anywhere and, now and then, Ctrl+N.
+// it over once the screen has returned. The pump's passes only note that a screen ran (how
+// many there are depends on the real clock); what the player did meanwhile is rolled after
+// it, so a seed replays: clicks anywhere and, now and then, Ctrl+N.
 void SoakTest::DuringLevelScreen() {
-    if (OneIn(3)) {
-        const QPoint at(Roll(CPlopperView::kWidth), Roll(CPlopperView::kHeight));
-        m_heldInput.push_back([this, at] {
-            ++m_nCounts["click during a level screen"];
-            QTest::mouseClick(&m_pApp->View(), Qt::LeftButton, {}, at);
-        });
-    }
-    if (OneIn(1000)) {
-        m_heldInput.push_back([this] {
-            ++m_nCounts["Ctrl+N during a level screen"];
-            QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
-        });
-    }
+    EXPECT_TRUE(m_pApp->View().IsBusy()) << "the pump passed while no screen held the game";
+    m_bScreenRan = true;
 }
 
 void SoakTest::DeliverHeldInput() {
-    while (!m_heldInput.empty()) {
-        const auto input = std::move(m_heldInput.front());
-        m_heldInput.erase(m_heldInput.begin());
-        input();
+    if (std::exchange(m_bScreenRan, false)) {
+        for (int n = Roll(4); n > 0; --n) {
+            ++m_nCounts["click during a level screen"];
+            QTest::mouseClick(&m_pApp->View(), Qt::LeftButton, {},
+                              QPoint(Roll(CPlopperView::kWidth), Roll(CPlopperView::kHeight)));
+        }
+        if (OneIn(60)) {
+            ++m_nCounts["Ctrl+N during a level screen"];
+            QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
+        }
     }
     QApplication::processEvents();
 }
@@ -290,6 +291,19 @@ void SoakTest::RestoreStateFile() {
     m_bFileDamaged = false;
 }
 
+// Every picture shown goes into one hash, printed at the end: a change meant to draw the same
+// frames faster must leave it as it was.
+void SoakTest::HashPicture() {
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    const QImage picture = m_pApp->View().Picture();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            m_nPictureHash = (m_nPictureHash ^ (row[x] & RGB_MASK)) * kPrime;
+        }
+    }
+}
+
 void SoakTest::CheckInvariants(const std::string& where) {
     const CGameBoard& board = Board();
     SCOPED_TRACE("seed " + std::to_string(m_seed) + ", event " + std::to_string(m_nEvents) + " (" +
@@ -353,6 +367,7 @@ TEST_F(SoakTest, WholeGamesWithRandomEventsKeepEveryRule) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("soak: seed %u, %lu whole games, %ld events, %.1f s\n", m_seed, nGamesDone,
                 m_nEvents, took.count());
+    std::printf("soak: picture hash %016llx\n", static_cast<unsigned long long>(m_nPictureHash));
     for (const auto& [name, count] : m_nCounts) {
         std::printf("soak:   %-30s %ld\n", name.c_str(), count);
     }
