@@ -5,6 +5,7 @@
 
 #include "board/didusprite.h"
 #include "board/labelsprite.h"
+#include "board/mistakelog.h"
 #include "board/tadpolesprite.h"
 #include "equations/eqngen.h"
 #include "graphics/bitmapstrip.h"
@@ -48,6 +49,9 @@ public:
 
     // Level equation set (levelequations.cpp)
     void MakeLevelEquations();
+    // Frog numbers and an equation for every bug, in play, without the variable; returns the
+    // number of bugs dealt.
+    int DealBugEquations();
     int IsDiduNumber(int nValue) const;
     void SortDiduNumbers();
     void PlaceFrogs();
@@ -118,4 +122,11 @@ public:
     std::unique_ptr<CBitmapStrip> m_pDiduStrip;
     int m_nSpread = 0;
     std::array<std::unique_ptr<CLabelSprite>, kBugSlots> m_pBugs;
+
+    // Beyond the usual game: fair deals, and the wrong clicks of this game.
+    int m_bFairDeal = 0;
+    int m_bFairDealWarned = 0;  // the player has been told a fair deal was impossible
+    int m_nFairDealTries = 0;   // attempts the last fair deal took
+    char m_cVariable = '\0';    // the digit a stands for in this level; '\0' for none
+    CMistakeLog m_Mistakes;
 };
