@@ -180,13 +180,37 @@ bool RedrawWithVariable(CGameBoard& board, CLabelSprite& bug, char cDigit) {
     return false;
 }
 
-// The digit of the first one-digit first term becomes a in every bug that can take it; every
-// other bug gets a fresh equation of its own value that can. False when one cannot.
-bool GiveFairVariable(CGameBoard& board, int nDealt) {
-    std::optional<char> cDigit;
-    for (int i = 0; i < nDealt && !cDigit; ++i) {
-        cDigit = LeadingDigit(BugAt(board, i).m_strLabel);
+int BugsTakingDigit(const CGameBoard& board, int nDealt, char cDigit) {
+    int nTaking = 0;
+    for (int i = 0; i < nDealt; ++i) {
+        std::string strText = BugAt(board, i).m_strLabel;
+        nTaking += PutVariable(strText, cDigit) ? 1 : 0;
     }
+    return nTaking;
+}
+
+// Of the digits that begin an equation as a one-digit term, the one the most equations can
+// take as they stand, so that the fewest need drawing again; the first such on a tie.
+std::optional<char> ChooseFairDigit(const CGameBoard& board, int nDealt) {
+    std::optional<char> cBest;
+    int nBest = -1;
+    for (int i = 0; i < nDealt; ++i) {
+        const std::optional<char> cDigit = LeadingDigit(BugAt(board, i).m_strLabel);
+        if (cDigit && cDigit != cBest) {
+            const int nTaking = BugsTakingDigit(board, nDealt, *cDigit);
+            if (nTaking > nBest) {
+                cBest = cDigit;
+                nBest = nTaking;
+            }
+        }
+    }
+    return cBest;
+}
+
+// The chosen digit becomes a in every bug that can take it; every other bug gets a fresh
+// equation of its own value that can. False when one cannot.
+bool GiveFairVariable(CGameBoard& board, int nDealt) {
+    const std::optional<char> cDigit = ChooseFairDigit(board, nDealt);
     if (!cDigit) {
         return false;
     }

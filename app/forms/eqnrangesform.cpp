@@ -41,7 +41,7 @@ int EditOf(RangeFault::Field field) {
 }  // namespace
 
 CEqnRangesForm::CEqnRangesForm(QWidget* pParent, CEqnRangesDlg& dlg)
-    : CFormDialog(pParent, "Equation Ranges", {250, 190}), m_dlg(dlg) {
+    : CFormDialog(pParent, "Equation Ranges", {300, 175}), m_dlg(dlg) {
     auto* pColumns = new QHBoxLayout;
     auto* pLeft = new QVBoxLayout;
     pLeft->addWidget(MakeOperationsGroup());
@@ -56,8 +56,12 @@ CEqnRangesForm::CEqnRangesForm(QWidget* pParent, CEqnRangesDlg& dlg)
     Controls()->addStretch();
     AddButton("OK", IDOK);
     AddButton("Cancel", IDCANCEL);
-    QPushButton* pRestore = AddButton("Restore Defaults", kRestoreId);
+    // Below the groups, where its long text fits.
+    auto* pRestore = new QPushButton("Restore Defaults");
+    pRestore->setObjectName(ControlName(kRestoreId));
+    pRestore->setAutoDefault(false);
     connect(pRestore, &QPushButton::clicked, this, [this] { Show(CEqnGen()); });
+    Footer()->addWidget(pRestore, 0, Qt::AlignLeft);
     Show(dlg.m_gen);
     m_boxes[0]->setFocus();
 }

@@ -50,7 +50,8 @@ QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font)
             pTable->setItem(static_cast<int>(r), c, pItem);
         }
     }
-    pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pTable->horizontalHeader()->setStretchLastSection(true);
     pTable->resizeRowsToContents();
     return pTable;
 }
@@ -58,7 +59,7 @@ QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font)
 }  // namespace
 
 CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
-    : CFormDialog(pParent, "My Mistakes", {330, 220}) {
+    : CFormDialog(pParent, "My Mistakes", {400, 230}) {
     QFont large = font();
     large.setPointSize(kLargePoints);
     auto* pSummary = new QLabel(Summary(dlg.m_mistakes.size()));

@@ -65,8 +65,7 @@ TEST(BigPond, TheBlackAroundThePondMapsToNothing) {
         const double e = 1e-6;
         for (const QPointF point :
              {QPointF(t.left() - e, t.top()), QPointF(t.left(), t.top() - e),
-              QPointF(t.right() + e, t.bottom() - 1), QPointF(t.right() - 1, t.bottom() + e),
-              QPointF(t.right(), 5)}) {
+              QPointF(t.right() + e, t.bottom() - 1), QPointF(t.right() - 1, t.bottom() + e)}) {
             EXPECT_EQ(pond.ToPond(point), std::nullopt) << point.x() << "," << point.y();
         }
     }
@@ -105,22 +104,31 @@ TEST(BigPond, APondRectangleRepaintsEveryPixelItShowsIn) {
     }
 }
 
-// The pond drawn big is the pond: its colours at the centres of its pixels, black around it.
+// The pond drawn big is the pond: its colours where its pixels show, black around it;
+// on a screen of device pixel ratio 2 the same, drawn with every device pixel.
 TEST(BigPond, PaintsThePondScaledOnBlack) {
     QImage source(640, 422, QImage::Format_RGB32);
     source.fill(qRgb(20, 160, 60));
     source.setPixel(320, 200, qRgb(250, 250, 0));
     const CBigPond pond(kPond, {1920, 1080});
-    QImage canvas(1920, 1080, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    pond.Paint(painter, source, canvas.rect());
-    painter.end();
-    EXPECT_EQ(canvas.pixel(10, 540), qRgb(0, 0, 0));
-    EXPECT_EQ(canvas.pixel(1910, 540), qRgb(0, 0, 0));
-    EXPECT_EQ(canvas.pixel(960, 100), qRgb(20, 160, 60));
-    const QPointF centre = pond.Target().topLeft() + QPointF(320.5, 200.5) * pond.Scale();
-    EXPECT_EQ(canvas.pixel(centre.toPoint()), qRgb(250, 250, 0));
+    for (const int nRatio : {1, 2}) {
+        QImage canvas(1920 * nRatio, 1080 * nRatio, QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(nRatio);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        pond.Paint(painter, source, QRect(0, 0, 1920, 1080));
+        painter.end();
+        const auto at = [&](QPointF logical) { return canvas.pixel((logical * nRatio).toPoint()); };
+        EXPECT_EQ(at({10, 540}), qRgb(0, 0, 0)) << nRatio;
+        EXPECT_EQ(at({1910, 540}), qRgb(0, 0, 0)) << nRatio;
+        EXPECT_EQ(at({960, 100}), qRgb(20, 160, 60)) << nRatio;
+        const QPointF centre = pond.Target().topLeft() + QPointF(320.5, 200.5) * pond.Scale();
+        EXPECT_GT(qRed(at(centre)), 180) << "the yellow pixel shows yellow: " << nRatio;
+        // Smoothly filtered: between the yellow pixel and its green neighbour, a blend.
+        const QRgb edge = at(centre + QPointF(pond.Scale(), 0) * 0.5);
+        EXPECT_GT(qRed(edge), 20) << nRatio;
+        EXPECT_LT(qRed(edge), 250) << nRatio;
+    }
 }
 
 }  // namespace

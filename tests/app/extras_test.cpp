@@ -30,7 +30,7 @@ protected:
         PassIntro();
         QApplication::processEvents();
     }
-    CMainFrame& Frame() { return m_pApp->MainFrame(); }
+    CMainFrame& Window() { return m_pApp->MainFrame(); }
     CPlopperView& View() { return m_pApp->View(); }
     void Restart() {
         m_pApp.reset();
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
-    const QList<QAction*> menus = Frame().menuBar()->actions();
+    const QList<QAction*> menus = Window().menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     ASSERT_EQ(menus[3]->text(), "E&xtras");
     QStringList items;
@@ -64,9 +64,9 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
     }
     EXPECT_EQ(items,
               QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal", "My &Mistakes..."}));
-    EXPECT_TRUE(Frame().Action(ID_EXTRAS_BIG_POND)->isCheckable());
-    EXPECT_FALSE(Frame().Action(ID_EXTRAS_BIG_POND)->isChecked());
-    EXPECT_FALSE(Frame().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
+    EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isCheckable());
+    EXPECT_FALSE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
+    EXPECT_FALSE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
     EXPECT_FALSE(View().IsBigPond());
     EXPECT_EQ(View().size(), QSize(640, 422));
     EXPECT_EQ(Board().m_bFairDeal, 0);
@@ -76,20 +76,20 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
 TEST_F(ExtrasTest, SwitchesAreRememberedInTheSettingsStoreOnly) {
     const Bytes stateBefore = ReadBytes(CPlopperDoc::kStateFile);
     const Bytes settingsBefore = ReadBytes(kSettingsFile);
-    Frame().Action(ID_EXTRAS_BIG_POND)->trigger();
-    Frame().Action(ID_EXTRAS_FAIR_DEAL)->trigger();
+    Window().Action(ID_EXTRAS_BIG_POND)->trigger();
+    Window().Action(ID_EXTRAS_FAIR_DEAL)->trigger();
     EXPECT_TRUE(View().IsBigPond());
     EXPECT_EQ(View().size(), View().parentWidget()->size());
     Restart();
     EXPECT_TRUE(View().IsBigPond());
-    EXPECT_TRUE(Frame().Action(ID_EXTRAS_BIG_POND)->isChecked());
+    EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
     EXPECT_EQ(Board().m_bFairDeal, 1);
-    EXPECT_TRUE(Frame().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
+    EXPECT_TRUE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
     EXPECT_TRUE(CheckFairDeal(Board()).Fair());
     EXPECT_EQ(ReadBytes(CPlopperDoc::kStateFile), stateBefore);
     EXPECT_EQ(ReadBytes(kSettingsFile), settingsBefore);
 
-    Frame().Action(ID_EXTRAS_BIG_POND)->trigger();
+    Window().Action(ID_EXTRAS_BIG_POND)->trigger();
     EXPECT_FALSE(View().IsBigPond());
     EXPECT_EQ(View().size(), QSize(640, 422));
 }
@@ -109,9 +109,9 @@ TEST_F(ExtrasTest, ADamagedSettingsStoreLeavesBothSwitchesOff) {
 // On a full-HD window the pond shows 2.56 times as big: a click on any bug's edge pixel, shown
 // there, is the click on that pixel of the pond.
 TEST_F(ExtrasTest, ABigPondTakesClicksWhereThePondShowsThem) {
-    Frame().Action(ID_EXTRAS_BIG_POND)->trigger();
-    Frame().showNormal();
-    Frame().resize(1920, 1080);
+    Window().Action(ID_EXTRAS_BIG_POND)->trigger();
+    Window().showNormal();
+    Window().resize(1920, 1080);
     QApplication::processEvents();
     ASSERT_GT(CBigPond(QSize(640, 422), View().size()).Scale(), 1.5);
     const int nBefore = Board().m_nBugsToEat;
@@ -144,7 +144,7 @@ TEST_F(ExtrasTest, EquationRangesAreStoredAndDealtAtOnce) {
         gen.m_nAddMax = 30;
         return IDOK;
     });
-    Frame().Action(ID_EXTRAS_EQUATION_RANGES)->trigger();
+    Window().Action(ID_EXTRAS_EQUATION_RANGES)->trigger();
     const Bytes file = ReadBytes(kSettingsFile);
     ASSERT_EQ(file.size(), 170u);
     for (int i = 0; i < Board().m_nBugs; ++i) {
@@ -158,7 +158,7 @@ TEST_F(ExtrasTest, EquationRangesAreStoredAndDealtAtOnce) {
     EXPECT_EQ(reread.m_bUseSub, 0);
 
     m_host.m_script.push_back([](CDialog&) { return IDCANCEL; });
-    Frame().Action(ID_EXTRAS_EQUATION_RANGES)->trigger();
+    Window().Action(ID_EXTRAS_EQUATION_RANGES)->trigger();
     EXPECT_EQ(ReadBytes(kSettingsFile), file);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ExtrasTest, MyMistakesShowsThisGamesWrongBugsAndANewGameClearsThem) {
         return IDOK;
     };
     m_host.m_script.push_back(look);
-    Frame().Action(ID_EXTRAS_MISTAKES)->trigger();
+    Window().Action(ID_EXTRAS_MISTAKES)->trigger();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].nLevel, 1);
     EXPECT_NE(shown[0].nTrueValue, shown[0].nFrogNumber);
@@ -178,7 +178,7 @@ TEST_F(ExtrasTest, MyMistakesShowsThisGamesWrongBugsAndANewGameClearsThem) {
 
     m_pApp->OnFileNew();
     m_host.m_script.push_back(look);
-    Frame().Action(ID_EXTRAS_MISTAKES)->trigger();
+    Window().Action(ID_EXTRAS_MISTAKES)->trigger();
     EXPECT_TRUE(shown.empty());
 }
 
