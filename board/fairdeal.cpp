@@ -168,16 +168,30 @@ bool EquationsVary(const CGameBoard& board) {
     return static_cast<int>(texts.size()) >= std::min(BugsInPlay(board), kWantedVariety);
 }
 
-// An equation of the bug's own value with the digit standing alone, from a few draws.
-bool RedrawWithVariable(CGameBoard& board, CLabelSprite& bug, char cDigit) {
+// An equation of the bug's own value with the digit standing alone, none of those to avoid,
+// from a few draws.
+bool RedrawWithVariable(CGameBoard& board, CLabelSprite& bug, char cDigit,
+                        const std::set<std::string>& avoid) {
     std::string strText;
     for (int nDraws = 0; nDraws < kEquationRedraws; ++nDraws) {
-        if (board.m_EqnGen.MakeEquation(bug.m_nValue, strText) && PutVariable(strText, cDigit)) {
+        if (board.m_EqnGen.MakeEquation(bug.m_nValue, strText) && PutVariable(strText, cDigit) &&
+            avoid.count(strText) == 0) {
             bug.SetLabel(bug.m_nValue, strText);
             return true;
         }
     }
     return false;
+}
+
+// While too few equations differ, a bug repeating an earlier one is drawn again, once.
+void VaryEquations(CGameBoard& board, int nDealt, char cDigit) {
+    std::set<std::string> seen;
+    for (int i = 0; i < nDealt && !EquationsVary(board); ++i) {
+        CLabelSprite& bug = BugAt(board, i);
+        if (!seen.insert(bug.m_strLabel).second && RedrawWithVariable(board, bug, cDigit, seen)) {
+            seen.insert(bug.m_strLabel);
+        }
+    }
 }
 
 int BugsTakingDigit(const CGameBoard& board, int nDealt, char cDigit) {
@@ -208,7 +222,8 @@ std::optional<char> ChooseFairDigit(const CGameBoard& board, int nDealt) {
 }
 
 // The chosen digit becomes a in every bug that can take it; every other bug gets a fresh
-// equation of its own value that can. False when one cannot.
+// equation of its own value that can, and repeats make way for new equations. False when a
+// bug cannot take a.
 bool GiveFairVariable(CGameBoard& board, int nDealt) {
     const std::optional<char> cDigit = ChooseFairDigit(board, nDealt);
     if (!cDigit) {
@@ -216,10 +231,11 @@ bool GiveFairVariable(CGameBoard& board, int nDealt) {
     }
     for (int i = 0; i < nDealt; ++i) {
         CLabelSprite& bug = BugAt(board, i);
-        if (!PutVariable(bug.m_strLabel, *cDigit) && !RedrawWithVariable(board, bug, *cDigit)) {
+        if (!PutVariable(bug.m_strLabel, *cDigit) && !RedrawWithVariable(board, bug, *cDigit, {})) {
             return false;
         }
     }
+    VaryEquations(board, nDealt, *cDigit);
     board.m_cVariable = *cDigit;
     return true;
 }

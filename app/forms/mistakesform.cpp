@@ -21,7 +21,7 @@ QStringList RowOf(const Mistake& mistake) {
         mistake.cVariable != '\0' ? QString(QChar(mistake.cVariable)) : QString("-");
     return {QString::number(mistake.nLevel), FromWindows1252(mistake.strEquation), variable,
             QString::number(mistake.nTrueValue),
-            "the " + QString::number(mistake.nFrogNumber) + " frog"};
+            "the frog with " + QString::number(mistake.nFrogNumber)};
 }
 
 QString Summary(std::size_t nMistakes) {

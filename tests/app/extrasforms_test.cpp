@@ -126,8 +126,8 @@ TEST(ExtrasForms, MyMistakesListsEachWrongBugInOrder) {
     form.show();
     const QTableWidget* pTable = Control<QTableWidget>(form, CMistakesForm::kTableId);
     ASSERT_EQ(pTable->rowCount(), 2);
-    const QStringList expected[] = {{"2", "a + 4", "3", "7", "the 9 frog"},
-                                    {"5", "12 \u00F7 a", "6", "2", "the 3 frog"}};
+    const QStringList expected[] = {{"2", "a + 4", "3", "7", "the frog with 9"},
+                                    {"5", "12 \u00F7 a", "6", "2", "the frog with 3"}};
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(pTable->item(r, c)->text(), expected[r][c]) << r << "," << c;
