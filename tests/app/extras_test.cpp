@@ -133,6 +133,21 @@ TEST_F(ExtrasTest, ABigPondTakesClicksWhereThePondShowsThem) {
     EXPECT_EQ(Board().m_nScore, nScore);
 }
 
+// A window shrunk to a pixel or grown to 8K keeps the pond going and takes clicks.
+TEST_F(ExtrasTest, ABigPondSurvivesTinyAndHugeWindows) {
+    Window().Action(ID_EXTRAS_BIG_POND)->trigger();
+    Window().showNormal();
+    for (const QSize size : {QSize(1, 1), QSize(7680, 4320), QSize(1280, 800)}) {
+        Window().resize(size);
+        QApplication::processEvents();
+        Frame();
+        QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        View().repaint();
+        EXPECT_EQ(View().size(), View().parentWidget()->size()) << size.width();
+    }
+    EXPECT_EQ(View().Picture().size(), QSize(640, 422));
+}
+
 // Accepted ranges are written to the settings file's 170 bytes and dealt at once.
 TEST_F(ExtrasTest, EquationRangesAreStoredAndDealtAtOnce) {
     m_host.m_script.push_back([](CDialog& dialog) {
