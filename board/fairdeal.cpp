@@ -274,6 +274,7 @@ bool DealFairly(CGameBoard& board) {
             return true;
         }
     }
+    board.m_nFairDealTries = kMaxFairTries;
     board.m_cVariable = 0;
     return false;
 }

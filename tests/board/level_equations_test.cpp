@@ -291,4 +291,23 @@ TEST(LevelEquations, EveryDealtLevelIsWinnable) {
     }
 }
 
+// Terms below zero can take the per-bug sum below zero: such a level offers no bonus rather
+// than a negative one, which would show "+ -N!" all level.
+TEST(LevelEquations, ATimeBonusBelowZeroIsDealtAsZero) {
+    const struct {
+        int nTerm;
+        int nBonus;
+    } cases[] = {{-20, 0}, {-999, 0}, {-19, 40}};
+    GameGlobalsGuard globals(8);
+    for (const auto& c : cases) {
+        CGameBoard board;
+        board.SetDiduCount(4);
+        board.m_nBugs = 10;
+        board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nFirstMax = c.nTerm;
+        board.m_EqnGen.m_nAddMin = board.m_EqnGen.m_nAddMax = c.nTerm;
+        board.MakeLevelEquations();
+        EXPECT_EQ(board.m_nBonus, c.nBonus) << c.nTerm;
+    }
+}
+
 }  // namespace
