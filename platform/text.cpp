@@ -152,8 +152,9 @@ TextMask RenderMask(const QtFace& face, const QStringList& lines, const CRect& r
 
 }  // namespace
 
-// A text seen before is laid on from its mask; a new one is drawn by Qt and its mask kept. Near
-// the top and left edges, where its glyphs could stand at negative coordinates, Qt draws it.
+// Qt draws a text the first time; the second time its mask is made, and from then on it is laid
+// on from its mask. Near the top and left edges, where its glyphs could stand at negative
+// coordinates, Qt draws it.
 int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     CBitmap* pTarget = Target();
     if (lpRect == nullptr || pTarget == nullptr || pTarget->IsMonochrome()) {
@@ -169,13 +170,12 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
         DrawnClipped(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
         return pMask->drawnHeight;
     }
-    const int drawnHeight = DrawTextDirect(text, *lpRect, nFormat);
-    if (pMask != nullptr) {
-        return drawnHeight;
+    if (pMask != nullptr || !Masks().SeenBefore(key)) {
+        return DrawTextDirect(text, *lpRect, nFormat);
     }
-    Masks().Insert(std::move(key),
-                   RenderMask(QtFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat));
-    return drawnHeight;
+    TextMask mask = RenderMask(QtFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat);
+    Masks().Insert(std::move(key), std::move(mask));
+    return DrawText(text, lpRect, nFormat);
 }
 
 int CDC::DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat) {

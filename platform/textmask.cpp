@@ -1,6 +1,7 @@
 #include "platform/textmask.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "platform/bitmap.h"
@@ -16,18 +17,40 @@ std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
     return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
 }
 
-// An opaque source over the pixel at `coverage`, as Qt blends an antialiased glyph.
-std::uint32_t Blend(std::uint32_t dst, std::uint32_t src, std::uint32_t coverage) {
-    const std::uint32_t s = ByteMul(src, coverage);
-    return s + ByteMul(dst, 255 - (s >> 24));
+// The source colour at every coverage, made once for each of the last two colours drawn: a
+// frame's labels alternate between white and black.
+const std::array<std::uint32_t, 256>& SourceAtCoverage(std::uint32_t src) {
+    struct Table {
+        std::uint32_t src = 0;
+        bool ready = false;
+        std::array<std::uint32_t, 256> at{};
+    };
+    static std::array<Table, 2> tables;
+    for (const Table& table : tables) {
+        if (table.ready && table.src == src) {
+            return table.at;
+        }
+    }
+    std::swap(tables[0], tables[1]);
+    Table& fresh = tables[0];
+    fresh.src = src;
+    fresh.ready = true;
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        fresh.at[a] = ByteMul(src, a);
+    }
+    return fresh.at;
 }
 
-void BlendRow(std::uint32_t* dst, const std::uint8_t* coverage, int count, std::uint32_t src) {
+// The source over each pixel at its coverage, as Qt blends an antialiased glyph: the source
+// scaled by the coverage plus the pixel scaled by what the scaled source leaves.
+void BlendRow(std::uint32_t* dst, const std::uint8_t* coverage, int count,
+              const std::array<std::uint32_t, 256>& source) {
     for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = source[coverage[i]];
         if (coverage[i] == 255) {
-            dst[i] = src;
+            dst[i] = s;
         } else if (coverage[i] != 0) {
-            dst[i] = Blend(dst[i], src, coverage[i]);
+            dst[i] = s + ByteMul(dst[i], 255 - (s >> 24));
         }
     }
 }
@@ -41,11 +64,11 @@ void BlendTextMask(CBitmap& target, const TextMask& mask, int rectX, int rectY, 
     const std::int64_t top = std::max<std::int64_t>(0, y);
     const std::int64_t right = std::min<std::int64_t>(target.Width(), x + mask.width);
     const std::int64_t bottom = std::min<std::int64_t>(target.Height(), y + mask.height);
-    const std::uint32_t src = ToPixel(color);
+    const std::array<std::uint32_t, 256>& source = SourceAtCoverage(ToPixel(color));
     for (std::int64_t row = top; row < bottom; ++row) {
         const std::size_t from = static_cast<std::size_t>((row - y) * mask.width + (left - x));
         std::uint32_t* dst = target.Bits() + row * target.Width() + left;
-        BlendRow(dst, mask.coverage.data() + from, static_cast<int>(right - left), src);
+        BlendRow(dst, mask.coverage.data() + from, static_cast<int>(right - left), source);
     }
 }
 
@@ -65,9 +88,24 @@ const TextMask* CTextMaskCache::Find(const TextMaskKey& key) const {
     return it == m_masks.end() ? nullptr : &it->second;
 }
 
-void CTextMaskCache::Insert(TextMaskKey key, TextMask mask) {
-    if (m_masks.size() >= kMaxMasks) {
-        m_masks.clear();
+bool CTextMaskCache::SeenBefore(const TextMaskKey& key) {
+    if (m_seen.count(key) != 0) {
+        return true;
     }
+    MakeRoom();
+    m_seen.insert(key);
+    return false;
+}
+
+void CTextMaskCache::Insert(TextMaskKey key, TextMask mask) {
+    MakeRoom();
+    m_seen.erase(key);
     m_masks.insert_or_assign(std::move(key), std::move(mask));
+}
+
+void CTextMaskCache::MakeRoom() {
+    if (m_masks.size() + m_seen.size() >= kMaxMasks) {
+        m_masks.clear();
+        m_seen.clear();
+    }
 }

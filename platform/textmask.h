@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -41,8 +42,10 @@ struct TextMaskKey {
 };
 
 // The masks of the texts drawn lately. A frame draws the same labels until the next deal, so
-// each is rasterised once; the cache starts over when it holds kMaxMasks, which bounds its
-// memory however many different texts a long game shows.
+// each is rasterised again from its mask; a text is masked the second time it is drawn, so that
+// one shown once (a count that changes every frame) costs no mask. The cache starts over when
+// it holds kMaxMasks texts, which bounds its memory however many different texts a long game
+// shows.
 class CTextMaskCache {
 public:
     static constexpr std::size_t kMaxMasks = 256;
@@ -50,11 +53,16 @@ public:
     static constexpr std::int64_t kMaxMaskPixels = std::int64_t{1} << 18;
 
     const TextMask* Find(const TextMaskKey& key) const;
+    // True when the text was drawn before without a mask; remembers it otherwise.
+    bool SeenBefore(const TextMaskKey& key);
     void Insert(TextMaskKey key, TextMask mask);
 
 private:
     struct KeyHash {
         std::size_t operator()(const TextMaskKey& key) const;
     };
+    void MakeRoom();
+
     std::unordered_map<TextMaskKey, TextMask, KeyHash> m_masks;
+    std::unordered_set<TextMaskKey, KeyHash> m_seen;
 };
