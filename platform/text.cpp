@@ -165,17 +165,16 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     }
     TextMaskKey key = KeyOf(m_pFont, text, *lpRect, nFormat);
     const TextMask* pMask = Masks().Find(key);
-    if (pMask != nullptr && lpRect->left >= pMask->overhang.x && lpRect->top >= pMask->overhang.y) {
-        BlendTextMask(*pTarget, *pMask, lpRect->left, lpRect->top, m_crText);
-        DrawnClipped(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
-        return pMask->drawnHeight;
+    if (pMask == nullptr && Masks().SeenBefore(key)) {
+        TextMask mask = RenderMask(QtFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat);
+        pMask = &Masks().Insert(std::move(key), std::move(mask));
     }
-    if (pMask != nullptr || !Masks().SeenBefore(key)) {
+    if (pMask == nullptr || lpRect->left < pMask->overhang.x || lpRect->top < pMask->overhang.y) {
         return DrawTextDirect(text, *lpRect, nFormat);
     }
-    TextMask mask = RenderMask(QtFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat);
-    Masks().Insert(std::move(key), std::move(mask));
-    return DrawText(text, lpRect, nFormat);
+    BlendTextMask(*pTarget, *pMask, lpRect->left, lpRect->top, m_crText);
+    DrawnClipped(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    return pMask->drawnHeight;
 }
 
 int CDC::DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat) {

@@ -97,10 +97,10 @@ bool CTextMaskCache::SeenBefore(const TextMaskKey& key) {
     return false;
 }
 
-void CTextMaskCache::Insert(TextMaskKey key, TextMask mask) {
+const TextMask& CTextMaskCache::Insert(TextMaskKey key, TextMask mask) {
     MakeRoom();
     m_seen.erase(key);
-    m_masks.insert_or_assign(std::move(key), std::move(mask));
+    return m_masks.insert_or_assign(std::move(key), std::move(mask)).first->second;
 }
 
 void CTextMaskCache::MakeRoom() {

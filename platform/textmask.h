@@ -55,7 +55,7 @@ public:
     const TextMask* Find(const TextMaskKey& key) const;
     // True when the text was drawn before without a mask; remembers it otherwise.
     bool SeenBefore(const TextMaskKey& key);
-    void Insert(TextMaskKey key, TextMask mask);
+    const TextMask& Insert(TextMaskKey key, TextMask mask);
 
 private:
     struct KeyHash {
