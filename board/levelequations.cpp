@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kMaxProblemCalls = 5000;
+// A whole deal's problems: numbers that keep clashing (settings with one value, or none that
+// works) stop costing millions of problems; a playable deal draws a few dozen.
+constexpr int kMaxProblemCallsPerDeal = 10000;
 constexpr int kMaxEquationCalls = 30;
 constexpr int kMaxPasses = 10;
 constexpr int kMaxAttempts = 26;
@@ -40,11 +43,14 @@ void CopyLabel(CLabelSprite& to, const CLabelSprite& from) {
 }
 
 // A frog's number is its first bug's problem, drawn until no frog shows it (old numbers
-// included), or as the last problem drawn.
-void DealDiduNumber(CGameBoard& board, int i) {
+// included), or as the last problem drawn. Every frog draws at least once, even when the deal
+// has spent its budget.
+void DealDiduNumber(CGameBoard& board, int i, int& nBudget) {
     int nValue = 0;
     std::string strText;
-    for (int nCalls = 0; nCalls < kMaxProblemCalls; ++nCalls) {
+    const int nMaxCalls = std::clamp(nBudget, 1, kMaxProblemCalls);
+    for (int nCalls = 0; nCalls < nMaxCalls; ++nCalls) {
+        nBudget = std::max(nBudget - 1, 0);
         board.m_EqnGen.MakeProblem(nValue, strText);
         if (!board.IsDiduNumber(nValue)) {
             break;
@@ -55,10 +61,10 @@ void DealDiduNumber(CGameBoard& board, int i) {
 }
 
 // Frog i's first bug is bug i; returns the number of bugs dealt.
-int DealDiduNumbers(CGameBoard& board, int nWanted) {
+int DealDiduNumbers(CGameBoard& board, int nWanted, int& nBudget) {
     const int nFrogs = std::max(std::min(FrogsInPlay(board), nWanted), 0);
     for (int i = 0; i < nFrogs; ++i) {
-        DealDiduNumber(board, i);
+        DealDiduNumber(board, i, nBudget);
     }
     return nFrogs;
 }
@@ -173,11 +179,11 @@ void GiveEveryBugTheVariable(CGameBoard& board, int nDealt) {
 
 // One attempt: numbers, equations, the variable. The frogs keep this attempt's numbers, so a
 // repeated attempt avoids them too.
-void DealAttempt(CGameBoard& board) {
+void DealAttempt(CGameBoard& board, int& nBudget) {
     board.m_fMunchyTime = 0.0f;
     board.m_nBugsToEat = 0;
     const int nWanted = std::min(board.m_nBugs, CGameBoard::kBugSlots);
-    int nDealt = DealDiduNumbers(board, nWanted);
+    int nDealt = DealDiduNumbers(board, nWanted, nBudget);
     nDealt = DealFurtherBugs(board, nDealt, nWanted);
     PutBugsInPlay(board, nDealt);
     board.IntroduceVariable(nDealt);
@@ -221,8 +227,9 @@ void ResetAnswerCounters(CGameBoard& board) {
 
 // Up to 26 attempts, until at least two different equations are in play.
 void CGameBoard::MakeLevelEquations() {
+    int nProblemBudget = kMaxProblemCallsPerDeal;
     for (int nAttempt = 1;; ++nAttempt) {
-        DealAttempt(*this);
+        DealAttempt(*this, nProblemBudget);
         if (CountDistinctEquations(*this, m_nBugs) >= 2 || nAttempt >= kMaxAttempts) {
             break;
         }
