@@ -25,6 +25,10 @@ public:
     static constexpr int kTadpoles = 19;
     static constexpr int kBugSlots = 25;
     static constexpr int kMaxBugs = 20;
+    // Problems a whole deal may draw for its frogs' numbers: numbers that keep clashing
+    // (settings with one value, or none that works) stop costing millions of problems; a
+    // playable deal draws a few dozen.
+    static constexpr int kMaxDealProblems = 10000;
 
     CGameBoard();
     virtual ~CGameBoard();
@@ -50,8 +54,9 @@ public:
     // Level equation set (levelequations.cpp)
     void MakeLevelEquations();
     // Frog numbers and an equation for every bug, in play, without the variable; returns the
-    // number of bugs dealt.
-    int DealBugEquations();
+    // number of bugs dealt. Draws for the frogs' numbers come out of nProblemBudget; every frog
+    // draws at least once.
+    int DealBugEquations(int& nProblemBudget);
     int IsDiduNumber(int nValue) const;
     void SortDiduNumbers();
     void PlaceFrogs();

@@ -42,11 +42,14 @@ void CopyLabel(CLabelSprite& to, const CLabelSprite& from) {
 }
 
 // A frog's number is its first bug's problem, drawn until no frog shows it (old numbers
-// included), or as the last problem drawn.
-void DealDiduNumber(CGameBoard& board, int i) {
+// included), or as the last problem drawn. Every frog draws at least once, even when the deal
+// has spent its budget.
+void DealDiduNumber(CGameBoard& board, int i, int& nBudget) {
     int nValue = 0;
     std::string strText;
-    for (int nCalls = 0; nCalls < kMaxProblemCalls; ++nCalls) {
+    const int nMaxCalls = std::clamp(nBudget, 1, kMaxProblemCalls);
+    for (int nCalls = 0; nCalls < nMaxCalls; ++nCalls) {
+        nBudget = std::max(nBudget - 1, 0);
         board.m_EqnGen.MakeProblem(nValue, strText);
         if (!board.IsDiduNumber(nValue)) {
             break;
@@ -57,10 +60,10 @@ void DealDiduNumber(CGameBoard& board, int i) {
 }
 
 // Frog i's first bug is bug i; returns the number of bugs dealt.
-int DealDiduNumbers(CGameBoard& board, int nWanted) {
+int DealDiduNumbers(CGameBoard& board, int nWanted, int& nBudget) {
     const int nFrogs = std::max(std::min(FrogsInPlay(board), nWanted), 0);
     for (int i = 0; i < nFrogs; ++i) {
-        DealDiduNumber(board, i);
+        DealDiduNumber(board, i, nBudget);
     }
     return nFrogs;
 }
@@ -152,9 +155,10 @@ void GiveEveryBugTheVariable(CGameBoard& board, int nDealt) {
     }
 }
 
-// One attempt: numbers, equations, the variable.
-void DealAttempt(CGameBoard& board) {
-    board.IntroduceVariable(board.DealBugEquations());
+// One attempt: numbers, equations, the variable. The frogs keep this attempt's numbers, so a
+// repeated attempt avoids them too.
+void DealAttempt(CGameBoard& board, int& nProblemBudget) {
+    board.IntroduceVariable(board.DealBugEquations(nProblemBudget));
 }
 
 int CountDistinctEquations(CGameBoard& board, int nDealt) {
@@ -194,8 +198,9 @@ void ResetAnswerCounters(CGameBoard& board) {
 
 // Up to 26 attempts, until at least two different equations are in play.
 void DealAsUsual(CGameBoard& board) {
+    int nProblemBudget = CGameBoard::kMaxDealProblems;
     for (int nAttempt = 1;; ++nAttempt) {
-        DealAttempt(board);
+        DealAttempt(board, nProblemBudget);
         if (CountDistinctEquations(board, board.m_nBugs) >= 2 || nAttempt >= kMaxAttempts) {
             break;
         }
@@ -243,11 +248,11 @@ void CGameBoard::IntroduceVariable(int nDealt) {
     GiveEveryBugTheVariable(*this, nDealt);
 }
 
-int CGameBoard::DealBugEquations() {
+int CGameBoard::DealBugEquations(int& nProblemBudget) {
     m_fMunchyTime = 0.0f;
     m_nBugsToEat = 0;
     const int nWanted = std::min(m_nBugs, kBugSlots);
-    int nDealt = DealDiduNumbers(*this, nWanted);
+    int nDealt = DealDiduNumbers(*this, nWanted, nProblemBudget);
     nDealt = DealFurtherBugs(*this, nDealt, nWanted);
     PutBugsInPlay(*this, nDealt);
     return nDealt;
