@@ -13,3 +13,7 @@ constexpr int ID_OPTIONS_EQUATIONS = 32773;
 constexpr int ID_OPTIONS_HIGHSCORES = 32774;
 constexpr int ID_OPTIONS_DIFFICULTY = 32775;
 constexpr int ID_OPTIONS_SOUNDS = 32776;
+constexpr int ID_EXTRAS_BIG_POND = 32790;
+constexpr int ID_EXTRAS_EQUATION_RANGES = 32791;
+constexpr int ID_EXTRAS_FAIR_DEAL = 32792;
+constexpr int ID_EXTRAS_MISTAKES = 32793;

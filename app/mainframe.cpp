@@ -38,6 +38,20 @@ const MenuItem kOptionsMenu[] = {
     {ID_OPTIONS_HIGHSCORES, "High Scores", {}, "Display High Scores"},
 };
 
+const MenuItem kExtrasMenu[] = {
+    {ID_EXTRAS_BIG_POND, "&Big Pond", {}, "Show the pond as large as the window allows"},
+    {ID_EXTRAS_EQUATION_RANGES,
+     "Equation &Ranges...",
+     {},
+     "Choose the operations and the numbers of the equations"},
+    {ID_EXTRAS_FAIR_DEAL,
+     "&Fair Deal",
+     {},
+     "Deal every level so that a can be worked out and every frog has a bug (from the next "
+     "level on)"},
+    {ID_EXTRAS_MISTAKES, "My &Mistakes...", {}, "Look back at this game's wrong bugs"},
+};
+
 const MenuItem kHelpMenu[] = {
     {ID_APP_ABOUT, "&Instructions..", {}, nullptr},
 };
@@ -100,6 +114,9 @@ void CMainFrame::BuildMenu() {
     fill("&View", kViewMenu)->setEnabled(false);
     m_actions[ID_VIEW_TOOLBAR]->setEnabled(false);
     fill("&Options", kOptionsMenu);
+    fill("E&xtras", kExtrasMenu);
+    m_actions[ID_EXTRAS_BIG_POND]->setCheckable(true);
+    m_actions[ID_EXTRAS_FAIR_DEAL]->setCheckable(true);
     fill("&Help", kHelpMenu);
 }
 

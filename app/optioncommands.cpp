@@ -1,5 +1,6 @@
 #include "app/difficultydlg.h"
 #include "app/eqnsettingsdlg.h"
+#include "app/gamepause.h"
 #include "app/plopperdoc.h"
 #include "app/soundsdlg.h"
 #include "board/globals.h"
@@ -12,15 +13,6 @@ constexpr char kMulStar = '*';
 constexpr char kMulCross = 'x';
 constexpr char kDivSlash = '/';
 constexpr char kDivSign = '\xF7';
-
-// The bugs stand still while a dialog of the document is open.
-class CGamePause {
-public:
-    CGamePause() { g_bGameActive = 0; }
-    ~CGamePause() { g_bGameActive = 1; }
-    CGamePause(const CGamePause&) = delete;
-    CGamePause& operator=(const CGamePause&) = delete;
-};
 
 }  // namespace
 

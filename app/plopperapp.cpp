@@ -33,6 +33,7 @@ CPlopperApp::CPlopperApp()
     m_pFrame->SetCommandHandler([this](int nId) { OnCommand(nId); });
     m_pump.Hold(&View());
     m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
+    ApplyExtras(m_extras.BigPond(), m_extras.FairDeal());
 }
 
 CPlopperApp::~CPlopperApp() {
@@ -85,6 +86,14 @@ void CPlopperApp::OnCommand(int nId) {
             return m_pDoc->OnOptionsSounds();
         case ID_OPTIONS_HIGHSCORES:
             return m_pDoc->OnOptionsHighScores();
+        case ID_EXTRAS_BIG_POND:
+            return OnExtrasBigPond();
+        case ID_EXTRAS_EQUATION_RANGES:
+            return m_pDoc->OnExtrasEquationRanges();
+        case ID_EXTRAS_FAIR_DEAL:
+            return OnExtrasFairDeal();
+        case ID_EXTRAS_MISTAKES:
+            return m_pDoc->OnExtrasMistakes();
         default:
             return;
     }
@@ -133,4 +142,28 @@ void CPlopperApp::SetPathName(const QString& path) {
     m_strPathName = QFileInfo(path).absoluteFilePath();
     m_recentFiles.Add(m_strPathName);
     m_pDoc->SetTitle(QFileInfo(path).fileName().toStdString());
+}
+
+// The view changes only when Big Pond does, so that with it off the view is left as it was.
+void CPlopperApp::ApplyExtras(bool bBigPond, bool bFairDeal) {
+    if (View().IsBigPond() != bBigPond) {
+        View().SetBigPond(bBigPond);
+    }
+    m_pFrame->Action(ID_EXTRAS_BIG_POND)->setChecked(bBigPond);
+    CGameBoard& board = m_pDoc->m_board;
+    board.m_bFairDeal = bFairDeal ? 1 : 0;
+    board.m_bFairDealWarned = 0;
+    m_pFrame->Action(ID_EXTRAS_FAIR_DEAL)->setChecked(bFairDeal);
+}
+
+void CPlopperApp::OnExtrasBigPond() {
+    const bool bOn = !View().IsBigPond();
+    m_extras.SetBigPond(bOn);
+    ApplyExtras(bOn, m_pDoc->m_board.m_bFairDeal != 0);
+}
+
+void CPlopperApp::OnExtrasFairDeal() {
+    const bool bOn = m_pDoc->m_board.m_bFairDeal == 0;
+    m_extras.SetFairDeal(bOn);
+    ApplyExtras(View().IsBigPond(), bOn);
 }

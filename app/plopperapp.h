@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/extrasettings.h"
 #include "app/recentfilelist.h"
 #include "app/windowsystempump.h"
 
@@ -37,6 +38,9 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
+    // The Extras menu's switches: each flips, shows its tick and is remembered.
+    void OnExtrasBigPond();
+    void OnExtrasFairDeal();
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
@@ -49,9 +53,12 @@ private:
     void ShowMaximized();
     // The document now belongs to the file: its name becomes the title and a recent file.
     void SetPathName(const QString& path);
+    // The switches as the settings store remembers them.
+    void ApplyExtras(bool bBigPond, bool bFairDeal);
 
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
+    CExtraSettings m_extras{m_settings};
     CWindowSystemPump m_pump;
     std::unique_ptr<CPlopperDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;

@@ -29,6 +29,9 @@ public:
     void OnOptionsHighScores();
     void OnOptionsDifficulty();
     void OnOptionsSounds();
+    // The Extras menu's dialogs (extracommands.cpp).
+    void OnExtrasEquationRanges();
+    void OnExtrasMistakes();
 
     // The document's own record: the leading and the trailing marker texts. An archive error
     // ends it silently; texts read before it keep their new values.

@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QTimerEvent>
 
+#include "app/bigpond.h"
 #include "app/plopperdoc.h"
 #include "app/viewplacement.h"
 #include "board/gameboard.h"
@@ -147,7 +147,32 @@ void CPlopperView::RunHandler(const std::function<void()>& handler) {
 
 void CPlopperView::Present(const CRect& rc) {
     // Painted and flushed to the screen before this returns, event loop or not.
-    repaint(QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+    const QRect pondRect(rc.left, rc.top, rc.Width(), rc.Height());
+    repaint(m_bBigPond ? BigPond().ToArea(pondRect) : pondRect);
+}
+
+void CPlopperView::SetBigPond(bool bOn) {
+    m_bBigPond = bOn;
+    if (!bOn) {
+        setFixedSize(kWidth, kHeight);
+    }
+    FitParent();
+    update();
+}
+
+// A big pond fills the parent; the pond of its own size keeps its place in it.
+void CPlopperView::FitParent() {
+    const QSize area = parentWidget() != nullptr ? parentWidget()->size() : size();
+    if (m_bBigPond) {
+        setFixedSize(area);
+        move(0, 0);
+    } else {
+        move(PlaceView(area));
+    }
+}
+
+CBigPond CPlopperView::BigPond() const {
+    return CBigPond(QSize(kWidth, kHeight), size());
 }
 
 void CPlopperView::timerEvent(QTimerEvent* event) {
@@ -159,8 +184,13 @@ void CPlopperView::timerEvent(QTimerEvent* event) {
 }
 
 void CPlopperView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    if (!m_bBigPond) {
         OnLButtonDown(event->position().toPoint());
+    } else if (const std::optional<QPoint> point = BigPond().ToPond(event->position())) {
+        OnLButtonDown(*point);
     }
 }
 
@@ -171,12 +201,16 @@ void CPlopperView::mouseDoubleClickEvent(QMouseEvent*) {
 void CPlopperView::paintEvent(QPaintEvent* event) {
     // The last picture presented, so an uncovered window shows the pond at once.
     QPainter painter(this);
+    if (m_bBigPond) {
+        BigPond().Paint(painter, WrapSurface(m_surface), event->rect());
+        return;
+    }
     painter.drawImage(event->rect(), WrapSurface(m_surface), event->rect());
 }
 
 bool CPlopperView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        move(PlaceView(static_cast<QResizeEvent*>(event)->size()));
+        FitParent();
     }
     return QWidget::eventFilter(watched, event);
 }

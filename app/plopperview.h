@@ -8,6 +8,7 @@
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 
+class CBigPond;
 class CBitmapStrip;
 class CGameBoard;
 class CPlopperDoc;
@@ -16,7 +17,8 @@ class CPlopperDoc;
 // window's picture, unseen, and shows it in one transfer; a clock timer advances the game clock; a
 // left press goes straight to the board. What the board draws on a window context reaches the
 // screen at once, also while a level screen holds the game and no event loop turns. The view
-// is always 640 by 422 and places itself in its parent whenever the parent is resized.
+// is 640 by 422 and places itself in its parent whenever the parent is resized; with Big Pond
+// on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
 class CPlopperView : public QWidget {
 public:
     static constexpr int kWidth = 640;
@@ -43,8 +45,10 @@ public:
     bool IsBusy() const { return m_nDepth > 0; }
     // Called whenever the view has finished handling a frame, a click or a redraw.
     void SetIdleHandler(std::function<void()> handler) { m_onIdle = std::move(handler); }
-    // The picture the window shows: the last one presented.
+    // The picture the window shows: the last one presented, at the pond's own size.
     QImage Picture() const;
+    void SetBigPond(bool bOn);
+    bool IsBigPond() const { return m_bBigPond; }
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -59,6 +63,8 @@ private:
     void RestartTimer(int& nTimer, int nPeriodMs);
     void RunHandler(const std::function<void()>& handler);
     void Present(const CRect& rc);
+    void FitParent();
+    CBigPond BigPond() const;
 
     std::unique_ptr<CBitmapStrip> m_pBackground;
     int m_bBufferReady = 0;
@@ -70,4 +76,5 @@ private:
     int m_nClockTimer = 0;
     int m_nDepth = 0;
     std::function<void()> m_onIdle;
+    bool m_bBigPond = false;
 };

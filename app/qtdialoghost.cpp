@@ -4,12 +4,16 @@
 #include <QPointer>
 
 #include "app/difficultydlg.h"
+#include "app/eqnrangesdlg.h"
 #include "app/eqnsettingsdlg.h"
 #include "app/forms/aboutform.h"
 #include "app/forms/checkform.h"
+#include "app/forms/eqnrangesform.h"
 #include "app/forms/eqnsettingsform.h"
 #include "app/forms/highscoreform.h"
+#include "app/forms/mistakesform.h"
 #include "app/forms/newhighscoreform.h"
+#include "app/mistakesdlg.h"
 #include "app/soundsdlg.h"
 #include "platform/qtbridge.h"
 #include "scores/highscoredlg.h"
@@ -34,6 +38,10 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
                                   static_cast<CSoundsDlg&>(dialog).m_bSoundOn);
         case CEqnSettingsDlg::IDD:
             return new CEqnSettingsForm(pParent, static_cast<CEqnSettingsDlg&>(dialog));
+        case CEqnRangesDlg::IDD:
+            return new CEqnRangesForm(pParent, static_cast<CEqnRangesDlg&>(dialog));
+        case CMistakesDlg::IDD:
+            return new CMistakesForm(pParent, static_cast<CMistakesDlg&>(dialog));
         default:
             return nullptr;
     }

@@ -1,6 +1,10 @@
 // One whole composed frame as the view draws it ten times a second: the pond, 20 bugs with
-// their labels, 10 frogs, 19 tadpoles, the score ball and the bonus ball.
+// their labels, 10 frogs, 19 tadpoles, the score ball and the bonus ball; beside it a plain
+// copy of a frame's pixels, the yardstick the frame is measured against.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
 
 #include "board/gameboard.h"
 #include "board/globals.h"
@@ -40,5 +44,16 @@ void BM_ComposedFrame(benchmark::State& state) {
     state.counters["bugs"] = board.m_nBugs;
 }
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameMemcpy(benchmark::State& state) {
+    const std::vector<std::uint32_t> from(640 * 422, 0x00336699);
+    std::vector<std::uint32_t> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof from[0]);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -102,6 +102,7 @@ CGameBoard::~CGameBoard() {
 }
 
 void CGameBoard::NewGame() {
+    m_Mistakes.Clear();
     m_bIntroPending = 1;
     m_nTadpolesLeft = kTadpoles;
     for (auto& tadpole : m_pTadpoles) {

@@ -5,6 +5,7 @@
 
 #include "board/didusprite.h"
 #include "board/labelsprite.h"
+#include "board/mistakelog.h"
 #include "board/tadpolesprite.h"
 #include "equations/eqngen.h"
 #include "graphics/bitmapstrip.h"
@@ -24,6 +25,10 @@ public:
     static constexpr int kTadpoles = 19;
     static constexpr int kBugSlots = 25;
     static constexpr int kMaxBugs = 20;
+    // Problems a whole deal may draw for its frogs' numbers: numbers that keep clashing
+    // (settings with one value, or none that works) stop costing millions of problems; a
+    // playable deal draws a few dozen.
+    static constexpr int kMaxDealProblems = 10000;
 
     CGameBoard();
     virtual ~CGameBoard();
@@ -48,6 +53,10 @@ public:
 
     // Level equation set (levelequations.cpp)
     void MakeLevelEquations();
+    // Frog numbers and an equation for every bug, in play, without the variable; returns the
+    // number of bugs dealt. Draws for the frogs' numbers come out of nProblemBudget; every frog
+    // draws at least once.
+    int DealBugEquations(int& nProblemBudget);
     int IsDiduNumber(int nValue) const;
     void SortDiduNumbers();
     void PlaceFrogs();
@@ -118,4 +127,11 @@ public:
     std::unique_ptr<CBitmapStrip> m_pDiduStrip;
     int m_nSpread = 0;
     std::array<std::unique_ptr<CLabelSprite>, kBugSlots> m_pBugs;
+
+    // Beyond the usual game: fair deals, and the wrong clicks of this game.
+    int m_bFairDeal = 0;
+    int m_bFairDealWarned = 0;  // the player has been told a fair deal was impossible
+    int m_nFairDealTries = 0;   // attempts the last fair deal took
+    char m_cVariable = '\0';    // the digit a stands for in this level; '\0' for none
+    CMistakeLog m_Mistakes;
 };

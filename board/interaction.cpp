@@ -96,6 +96,11 @@ void CountWrongAnswer(CGameBoard& board, CPoint ptClick) {
     ShowMark(board, board.m_pWrongStrip.get(), ptClick.x, ptClick.y);
 }
 
+void RecordMistake(CGameBoard& board, const CLabelSprite& bug, const CDiduSprite& frog) {
+    board.m_Mistakes.Record(
+        {board.m_nLevel, bug.m_strLabel, board.m_cVariable, bug.m_nValue, frog.m_nNumber});
+}
+
 // True when the click selected a frog.
 bool SelectFrogAt(CGameBoard& board, int x, int y) {
     const int i = FrogAt(board, x, y);
@@ -128,6 +133,9 @@ void CGameBoard::OnClick(int x, int y, CDC* pDC) {
             EatBug(*this, *pBug, *pFrog, pDC, pen, CPoint(x, y));
             bTongueToClick = false;
         } else {
+            if (pFrog != nullptr) {
+                RecordMistake(*this, *pBug, *pFrog);
+            }
             CountWrongAnswer(*this, CPoint(x, y));
         }
     } else if (SelectFrogAt(*this, x, y)) {

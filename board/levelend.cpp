@@ -61,7 +61,10 @@ void DrawBallValue(CGameBoard& board, CDC* pDC, const Ball& ball) {
     DrawCentredText(pDC, std::to_string(board.*ball.pnValue), ball.rcValue);
 }
 
+// The value rectangle is cleared first: the ball's picture is see-through at its corners, and
+// "D: n" is wider than the ball, so its ends would otherwise stay beside the tallied score.
 void DrawBall(CGameBoard& board, CDC* pDC, const Ball& ball) {
+    pDC->FillSolidRect(ball.rcValue, kBlack);
     DrawBallPicture(board, pDC, ball);
     DrawBallValue(board, pDC, ball);
     CRect rcLabel = ball.rcLabel;

@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "board/fairdeal.h"
 #include "board/gameboard.h"
+#include "board/variableterm.h"
 #include "equations/random.h"
+#include "platform/dialog.h"
 
 namespace {
 
@@ -15,7 +18,6 @@ constexpr int kMaxProblemCalls = 5000;
 constexpr int kMaxEquationCalls = 30;
 constexpr int kMaxPasses = 10;
 constexpr int kMaxAttempts = 26;
-constexpr char kVariable = 'a';
 
 CLabelSprite& Bug(CGameBoard& board, int i) {
     return *board.m_pBugs[static_cast<std::size_t>(i)];
@@ -40,11 +42,14 @@ void CopyLabel(CLabelSprite& to, const CLabelSprite& from) {
 }
 
 // A frog's number is its first bug's problem, drawn until no frog shows it (old numbers
-// included), or as the last problem drawn.
-void DealDiduNumber(CGameBoard& board, int i) {
+// included), or as the last problem drawn. Every frog draws at least once, even when the deal
+// has spent its budget.
+void DealDiduNumber(CGameBoard& board, int i, int& nBudget) {
     int nValue = 0;
     std::string strText;
-    for (int nCalls = 0; nCalls < kMaxProblemCalls; ++nCalls) {
+    const int nMaxCalls = std::clamp(nBudget, 1, kMaxProblemCalls);
+    for (int nCalls = 0; nCalls < nMaxCalls; ++nCalls) {
+        nBudget = std::max(nBudget - 1, 0);
         board.m_EqnGen.MakeProblem(nValue, strText);
         if (!board.IsDiduNumber(nValue)) {
             break;
@@ -55,10 +60,10 @@ void DealDiduNumber(CGameBoard& board, int i) {
 }
 
 // Frog i's first bug is bug i; returns the number of bugs dealt.
-int DealDiduNumbers(CGameBoard& board, int nWanted) {
+int DealDiduNumbers(CGameBoard& board, int nWanted, int& nBudget) {
     const int nFrogs = std::max(std::min(FrogsInPlay(board), nWanted), 0);
     for (int i = 0; i < nFrogs; ++i) {
-        DealDiduNumber(board, i);
+        DealDiduNumber(board, i, nBudget);
     }
     return nFrogs;
 }
@@ -101,9 +106,7 @@ void PutBugsInPlay(CGameBoard& board, int nDealt) {
 std::optional<char> ChooseVariable(CGameBoard& board, int nDealt) {
     for (int i = 0; i < nDealt; ++i) {
         std::string& strLabel = Bug(board, i).m_strLabel;
-        if (strLabel.size() >= 2 && strLabel[0] >= '0' && strLabel[0] <= '9' &&
-            strLabel[1] == ' ') {
-            const char cDigit = strLabel[0];
+        if (const std::optional<char> cDigit = LeadingDigit(strLabel)) {
             strLabel[0] = kVariable;
             return cDigit;
         }
@@ -111,28 +114,9 @@ std::optional<char> ChooseVariable(CGameBoard& board, int nDealt) {
     return std::nullopt;
 }
 
-// A term of its own: blanks on both sides, or at an end of the text with a blank beside it.
-// A neighbour outside the text is no blank.
-bool StandsAlone(const std::string& strText, std::size_t k) {
-    const std::size_t nLength = strText.size();
-    if (k == 0) {
-        return nLength > 1 && strText[1] == ' ';
-    }
-    if (k == nLength - 1) {
-        return strText[k - 1] == ' ';
-    }
-    return strText[k - 1] == ' ' && strText[k + 1] == ' ';
-}
-
-// Only the first occurrence of the digit is looked at: a lone digit further on stays when the
-// first one belongs to a longer number or stands next to a bar.
 void SubstituteVariable(CGameBoard& board, int nDealt, char cDigit) {
     for (int i = 0; i < nDealt; ++i) {
-        std::string& strLabel = Bug(board, i).m_strLabel;
-        const std::size_t k = strLabel.find(cDigit);
-        if (k != std::string::npos && StandsAlone(strLabel, k)) {
-            strLabel[k] = kVariable;
-        }
+        PutVariable(Bug(board, i).m_strLabel, cDigit);
     }
 }
 
@@ -173,14 +157,8 @@ void GiveEveryBugTheVariable(CGameBoard& board, int nDealt) {
 
 // One attempt: numbers, equations, the variable. The frogs keep this attempt's numbers, so a
 // repeated attempt avoids them too.
-void DealAttempt(CGameBoard& board) {
-    board.m_fMunchyTime = 0.0f;
-    board.m_nBugsToEat = 0;
-    const int nWanted = std::min(board.m_nBugs, CGameBoard::kBugSlots);
-    int nDealt = DealDiduNumbers(board, nWanted);
-    nDealt = DealFurtherBugs(board, nDealt, nWanted);
-    PutBugsInPlay(board, nDealt);
-    board.IntroduceVariable(nDealt);
+void DealAttempt(CGameBoard& board, int& nProblemBudget) {
+    board.IntroduceVariable(board.DealBugEquations(nProblemBudget));
 }
 
 int CountDistinctEquations(CGameBoard& board, int nDealt) {
@@ -207,7 +185,8 @@ int LevelBonus(const CGameBoard& board) {
     nPerBug += static_cast<std::uint32_t>(board.m_nBugBonusBase != 0 ? board.m_nBugBonusBase : 80);
     const auto nBonus =
         static_cast<std::int32_t>(nPerBug * static_cast<std::uint32_t>(board.m_nBugsToEat));
-    return nBonus - nBonus % 10;
+    // Ranges below zero can take the sum below zero; no level offers a negative bonus.
+    return std::max(nBonus - nBonus % 10, 0);
 }
 
 void ResetAnswerCounters(CGameBoard& board) {
@@ -217,15 +196,36 @@ void ResetAnswerCounters(CGameBoard& board) {
     board.m_nNetRight = 0;
 }
 
-}  // namespace
-
 // Up to 26 attempts, until at least two different equations are in play.
-void CGameBoard::MakeLevelEquations() {
+void DealAsUsual(CGameBoard& board) {
+    int nProblemBudget = CGameBoard::kMaxDealProblems;
     for (int nAttempt = 1;; ++nAttempt) {
-        DealAttempt(*this);
-        if (CountDistinctEquations(*this, m_nBugs) >= 2 || nAttempt >= kMaxAttempts) {
+        DealAttempt(board, nProblemBudget);
+        if (CountDistinctEquations(board, board.m_nBugs) >= 2 || nAttempt >= kMaxAttempts) {
             break;
         }
+    }
+}
+
+// Said once, until the player turns the fair deal on again or changes the ranges.
+void WarnNoFairDeal(CGameBoard& board) {
+    if (!board.m_bFairDealWarned) {
+        board.m_bFairDealWarned = 1;
+        AfxMessageBox(
+            "Fair Deal cannot deal fair levels from these equation ranges.\n"
+            "The bugs are dealt the usual way until the ranges allow it.");
+    }
+}
+
+}  // namespace
+
+// With the fair deal on, a level it cannot deal is dealt as usual after all.
+void CGameBoard::MakeLevelEquations() {
+    if (!m_bFairDeal || !DealFairly(*this)) {
+        if (m_bFairDeal) {
+            WarnNoFairDeal(*this);
+        }
+        DealAsUsual(*this);
     }
     ResetAnswerCounters(*this);
     m_nBonus = LevelBonus(*this);
@@ -240,11 +240,22 @@ void CGameBoard::MakeLevelEquations() {
 void CGameBoard::IntroduceVariable(int nDealt) {
     nDealt = std::clamp(nDealt, 0, kBugSlots);
     const std::optional<char> cDigit = ChooseVariable(*this, nDealt);
+    m_cVariable = cDigit.value_or('\0');
     if (!cDigit) {
         return;
     }
     SubstituteVariable(*this, nDealt, *cDigit);
     GiveEveryBugTheVariable(*this, nDealt);
+}
+
+int CGameBoard::DealBugEquations(int& nProblemBudget) {
+    m_fMunchyTime = 0.0f;
+    m_nBugsToEat = 0;
+    const int nWanted = std::min(m_nBugs, kBugSlots);
+    int nDealt = DealDiduNumbers(*this, nWanted, nProblemBudget);
+    nDealt = DealFurtherBugs(*this, nDealt, nWanted);
+    PutBugsInPlay(*this, nDealt);
+    return nDealt;
 }
 
 int CGameBoard::IsDiduNumber(int nValue) const {

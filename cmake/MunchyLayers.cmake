@@ -21,6 +21,14 @@ if(MUNCHY_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# In a fuzz build the game's libraries carry the fuzzer's coverage; only the fuzz targets link
+# the fuzzer's runtime that it needs, so build-time programs link plain copies.
+function(munchy_fuzz_coverage target)
+  if(MUNCHY_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 function(munchy_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -30,4 +38,5 @@ function(munchy_layer name)
   target_include_directories(${name} PUBLIC ${inc})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
   munchy_compile_options(${name})
+  munchy_fuzz_coverage(${name})
 endfunction()

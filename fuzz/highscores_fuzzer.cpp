@@ -25,7 +25,7 @@ void Transfer(CHighScoreTracker& table, unsigned openFlags, CArchive::Mode mode)
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterScratchFolder(kTableFile);
+    EnterScratchFolder();
     return 0;
 }
 

@@ -3,22 +3,21 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
 
 char g_scratch[] = "/tmp/munchy-fuzz-XXXXXX";
-const char* g_fileName = nullptr;
 
 void RemoveScratchFolder() {
-    ::unlink(g_fileName);
-    ::rmdir(g_scratch);
+    std::error_code ignored;
+    std::filesystem::remove_all(g_scratch, ignored);
 }
 
 }  // namespace
 
-void EnterScratchFolder(const char* fileName) {
-    g_fileName = fileName;
+void EnterScratchFolder() {
     if (::mkdtemp(g_scratch) == nullptr || ::chdir(g_scratch) != 0) {
         std::abort();
     }

@@ -13,7 +13,7 @@ constexpr const char* kSettingsFile = "mfalggen.plp";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterScratchFolder(kSettingsFile);
+    EnterScratchFolder();
     return 0;
 }
 

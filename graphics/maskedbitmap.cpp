@@ -3,7 +3,7 @@
 bool CMaskedBitmap::LoadFromResource(int id) {
     m_bMaskReady = 0;
     m_bmXor.DeleteObject();
-    m_bmMask.DeleteObject();
+    m_runs = CMaskRuns();
     return LoadBitmap(id);
 }
 
@@ -28,23 +28,24 @@ void CMaskedBitmap::DrawTransparent(CDC* pDC, int x, int y, COLORREF crKey) {
         BuildMask(pDC, crKey);
         m_bMaskReady = 1;
     }
-    pDC->BlitMasked(x, y, m_bmXor, m_bmMask);
+    pDC->BlitMasked(x, y, m_bmXor, m_runs);
 }
 
 // Once per frame: the mask by colour-to-monochrome conversion against the key, then the
-// picture with the mask's white cleared to black. The contexts go with this call, so nothing
-// stays selected.
+// picture with the mask's white cleared to black, and the runs the mask leaves to draw. The
+// contexts go with this call, so nothing stays selected.
 void CMaskedBitmap::BuildMask(CDC* pDC, COLORREF crKey) {
     CDC dcImage;
     CDC dcMask;
     CDC dcXor;
+    CBitmap bmMask;
     dcImage.CreateCompatibleDC(pDC);
     dcMask.CreateCompatibleDC(pDC);
     dcXor.CreateCompatibleDC(pDC);
     CBitmap* pOldImage = dcImage.SelectObject(this);
 
-    m_bmMask.CreateBitmap(Width(), Height(), 1, 1);
-    CBitmap* pOldMask = dcMask.SelectObject(&m_bmMask);
+    bmMask.CreateBitmap(Width(), Height(), 1, 1);
+    CBitmap* pOldMask = dcMask.SelectObject(&bmMask);
     dcImage.SetBkColor(crKey);
     dcMask.BitBlt(0, 0, Width(), Height(), &dcImage, 0, 0, SRCCOPY);
 
@@ -56,4 +57,5 @@ void CMaskedBitmap::BuildMask(CDC* pDC, COLORREF crKey) {
     dcXor.SelectObject(pOldXor);
     dcMask.SelectObject(pOldMask);
     dcImage.SelectObject(pOldImage);
+    m_runs = CMaskRuns(m_bmXor, bmMask);
 }

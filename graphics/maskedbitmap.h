@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 #include "platform/geometry.h"
+#include "platform/maskruns.h"
 
 // A picture drawn either opaquely or with one colour transparent. The mask is built from the
 // key of the first transparent draw and kept for every later one, whatever key they pass.
@@ -26,5 +27,5 @@ private:
     int m_bMaskReady = 0;
     int m_bOpaqueReady = 0;
     CBitmap m_bmXor;   // the picture with every transparent pixel black
-    CBitmap m_bmMask;  // monochrome: white where the picture is transparent
+    CMaskRuns m_runs;  // where the picture is not transparent
 };

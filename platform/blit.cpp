@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/dc.h"
+#include "platform/maskruns.h"
 #include "platform/pixel.h"
 
 namespace {
@@ -44,6 +45,26 @@ const std::uint32_t* Row(const CBitmap& bitmap, int x, int y) {
 
 std::uint32_t* Row(CBitmap& bitmap, int x, int y) {
     return bitmap.Bits() + static_cast<std::size_t>(y) * bitmap.Width() + x;
+}
+
+// One row of a masked picture, its columns from..from+width; `dst` is the destination pixel
+// that picture column 0 lands on.
+void BlitRuns(const CMaskRuns::Run* run, const CMaskRuns::Run* end, int from, int width,
+              std::uint32_t* dst, const std::uint32_t* picture) {
+    const int to = from + width;
+    for (; run != end; ++run) {
+        const int first = std::max(run->start, from);
+        const int last = std::min(run->end, to);
+        if (run->kind == CMaskRuns::copy) {
+            for (int c = first; c < last; ++c) {
+                dst[c] = picture[c] | kAlpha;
+            }
+        } else {
+            for (int c = first; c < last; ++c) {
+                dst[c] = (dst[c] ^ picture[c]) | kAlpha;
+            }
+        }
+    }
 }
 
 struct SameDepth {
@@ -138,11 +159,10 @@ bool CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     return true;
 }
 
-bool CDC::BlitMasked(int x, int y, const CBitmap& xorImage, const CBitmap& mask) {
+bool CDC::BlitMasked(int x, int y, const CBitmap& xorImage, const CMaskRuns& runs) {
     CBitmap* pDst = Target();
     if (pDst == nullptr || pDst->IsMonochrome() || xorImage.IsNull() || xorImage.IsMonochrome() ||
-        !mask.IsMonochrome() || mask.Width() != xorImage.Width() ||
-        mask.Height() != xorImage.Height()) {
+        runs.Height() != xorImage.Height()) {
         return false;
     }
     const auto a = ClipBoth(x, y, xorImage.Width(), xorImage.Height(), 0, 0, *pDst, xorImage);
@@ -150,14 +170,8 @@ bool CDC::BlitMasked(int x, int y, const CBitmap& xorImage, const CBitmap& mask)
         return true;
     }
     for (int r = 0; r < a->height; ++r) {
-        std::uint32_t* d = Row(*pDst, a->dx, a->dy + r);
-        const std::uint32_t* p = Row(xorImage, a->sx, a->sy + r);
-        const std::uint32_t* m = Row(mask, a->sx, a->sy + r);
-        for (int c = 0; c < a->width; ++c) {
-            // A white mask pixel is white (all ones) in colour, a black one opaque black.
-            const std::uint32_t keep = kAlpha | (0u - static_cast<std::uint32_t>(m[c] != 0));
-            d[c] = ((d[c] & keep) ^ p[c]) | kAlpha;
-        }
+        BlitRuns(runs.RowBegin(a->sy + r), runs.RowEnd(a->sy + r), a->sx, a->width,
+                 Row(*pDst, a->dx - a->sx, a->dy + r), Row(xorImage, 0, a->sy + r));
     }
     Drawn(CRect(a->dx, a->dy, a->dx + a->width, a->dy + a->height));
     return true;

@@ -9,6 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/geometry.h"
 
+class CMaskRuns;
 class CWindowSurface;
 
 // A drawing context: a selected bitmap to draw on, with a text colour, background colour and
@@ -41,11 +42,12 @@ public:
     // False, drawing nothing, for another operation or a context without a usable bitmap.
     bool BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                 std::uint32_t dwRop);
-    // The result of SRCAND with the monochrome `mask` and then SRCINVERT with `xorImage`, both
-    // at (0, 0), onto this context at (x, y) with the default colours of a fresh memory
-    // context: where the mask is white the destination XOR the picture, elsewhere the picture.
-    // One pass, no allocation. False when the two do not fit together or there is no target.
-    bool BlitMasked(int x, int y, const CBitmap& xorImage, const CBitmap& mask);
+    // The result of SRCAND with the monochrome mask that `runs` were made from and then
+    // SRCINVERT with `xorImage`, both at (0, 0), onto this context at (x, y) with the default
+    // colours of a fresh memory context: where the mask is white the destination XOR the
+    // picture, elsewhere the picture. Touches only the pixels the runs change; no allocation.
+    // False when the two do not fit together or there is no target.
+    bool BlitMasked(int x, int y, const CBitmap& xorImage, const CMaskRuns& runs);
     // Also makes `color` the background colour, as on the platform the game was made for.
     void FillSolidRect(const CRect& rc, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
@@ -83,6 +85,7 @@ private:
     CBitmap* Target() const;
     void DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void DrawLine(CPoint from, CPoint to);
+    int DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat);
 
     CBitmap m_bmInitial;
     CFont* m_pFont = nullptr;

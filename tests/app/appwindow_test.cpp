@@ -77,7 +77,7 @@ void PrintTo(const MenuRow& row, std::ostream* os) {
 
 TEST_F(AppWindowTest, MenuHoldsWhatTheGameOffersWithTheViewMenuGreyed) {
     const QList<QAction*> menus = Frame().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(Rows(menus[0]->menu()),
               (std::vector<MenuRow>{
@@ -91,8 +91,9 @@ TEST_F(AppWindowTest, MenuHoldsWhatTheGameOffersWithTheViewMenuGreyed) {
                   {"&Difficulty", QKeySequence("Ctrl+D"), "Set game difficulty settings."},
                   {"Sounds", {}, "Turn Game Sounds On/Off"},
                   {"High Scores", {}, "Display High Scores"}}));
-    EXPECT_EQ(menus[3]->text(), "&Help");
-    EXPECT_EQ(Rows(menus[3]->menu()), (std::vector<MenuRow>{{"&Instructions..", {}, ""}}));
+    EXPECT_EQ(menus[3]->text(), "E&xtras");
+    EXPECT_EQ(menus[4]->text(), "&Help");
+    EXPECT_EQ(Rows(menus[4]->menu()), (std::vector<MenuRow>{{"&Instructions..", {}, ""}}));
     EXPECT_EQ(Frame().windowTitle().toStdString(),
               m_pApp->Document().GetTitle() + " - Munchy Didu Algebra I");
     EXPECT_TRUE(Frame().isMaximized());

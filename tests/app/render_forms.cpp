@@ -8,12 +8,16 @@
 #include <utility>
 
 #include "app/difficultydlg.h"
+#include "app/eqnrangesdlg.h"
 #include "app/eqnsettingsdlg.h"
 #include "app/forms/aboutform.h"
 #include "app/forms/checkform.h"
+#include "app/forms/eqnrangesform.h"
 #include "app/forms/eqnsettingsform.h"
 #include "app/forms/highscoreform.h"
+#include "app/forms/mistakesform.h"
 #include "app/forms/newhighscoreform.h"
+#include "app/mistakesdlg.h"
 #include "app/soundsdlg.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
@@ -37,6 +41,14 @@ int main(int argc, char** argv) {
     table.m_nLevels = {7, 6, 1, 1, 1};
     CNewHighScoreDlg name;
     name.m_strName = "Ann";
+    CEqnRangesDlg ranges;
+    ranges.m_gen.m_bThreeTerm = 1;
+    ranges.m_gen.m_nAddMin = -5;
+    CMistakesDlg mistakes;
+    mistakes.m_mistakes = {{1, "a + 4", '3', 7, 8},
+                           {2, "a x 6", '4', 24, 18},
+                           {2, "|a - 9|", '4', 5, 13},
+                           {3, "12 \xF7 a", '6', 2, 3}};
     const std::pair<const char*, std::function<CFormDialog*()>> forms[] = {
         {"100-instructions", [] { return new CAboutForm(nullptr); }},
         {"232-high-scores", [&] { return new CHighScoreForm(nullptr, table); }},
@@ -49,6 +61,8 @@ int main(int argc, char** argv) {
         {"333-sounds",
          [&] { return new CCheckForm(nullptr, "Game sounds:", "Use Game Sounds", bSoundOn); }},
         {"347-equation-settings", [&] { return new CEqnSettingsForm(nullptr, eqn); }},
+        {"360-equation-ranges", [&] { return new CEqnRangesForm(nullptr, ranges); }},
+        {"361-my-mistakes", [&] { return new CMistakesForm(nullptr, mistakes); }},
     };
     for (const auto& [file, make] : forms) {
         const std::unique_ptr<CFormDialog> form(make());

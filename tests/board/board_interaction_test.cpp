@@ -240,6 +240,36 @@ TEST_F(ClickTest, AfterSetUpTheFirstFrogIsSelectedSoItsBugCanBeEatenAtOnce) {
     FAIL() << "the first frog has no bug";
 }
 
+// Wrong bugs go into the game's mistakes in order, with the level, the equation, a, the bug's
+// value and the frog's number; right bugs, frog picks and misses do not; a new game clears them.
+TEST_F(ClickTest, WrongBugsAreRememberedInOrderUntilANewGame) {
+    ClearPond();
+    m_pBoard->m_nLevel = 3;
+    m_pBoard->m_cVariable = '6';
+    PutBug(0, {0, 0, 90, 90}, 7);
+    PutBug(1, {200, 0, 290, 90}, 4);
+    PutBug(2, {400, 0, 490, 90}, 9).SetLabel(9, "a + 3");
+    Click(5, 5);      // 7 fed to frog 0 (4): wrong
+    Click(205, 5);    // right
+    Click(130, 380);  // frog 1 picked
+    Click(300, 300);  // a miss
+    Click(405, 5);    // 9 fed to frog 1 (7): wrong
+    const std::vector<Mistake>& mistakes = m_pBoard->m_Mistakes.Mistakes();
+    ASSERT_EQ(mistakes.size(), 2u);
+    EXPECT_EQ(mistakes[0].nLevel, 3);
+    EXPECT_EQ(mistakes[0].strEquation, "a + 1");
+    EXPECT_EQ(mistakes[0].cVariable, '6');
+    EXPECT_EQ(mistakes[0].nTrueValue, 7);
+    EXPECT_EQ(mistakes[0].nFrogNumber, 4);
+    EXPECT_EQ(mistakes[1].strEquation, "a + 3");
+    EXPECT_EQ(mistakes[1].nTrueValue, 9);
+    EXPECT_EQ(mistakes[1].nFrogNumber, 7);
+    EXPECT_EQ(m_pBoard->m_nScore, 2) << "the click rules stay as they are";
+
+    m_pBoard->NewGame();
+    EXPECT_TRUE(m_pBoard->m_Mistakes.Mistakes().empty());
+}
+
 class LevelCompletionTest : public ClickTest {
 protected:
     FakeClock m_clock{1'700'000'000, 1};

@@ -228,6 +228,21 @@ TEST_F(LevelEndTest, TheLastTurnCongratulatesAndEndsTheGameWithoutANextLevel) {
     }
 }
 
+// "D: n" is wider than the ball; the tallied score must not stand among its leftover ends.
+TEST_F(LevelEndTest, TheTalliedTotalLeavesNothingOfTheCountBesideTheBall) {
+    FakeClock clock(1'700'000'000, 1, 4000);
+    FinishedLevel(3, 4, 10, 0, 5);
+    m_pBoard->m_nBonus = 30;
+    Run();
+    ASSERT_GE(ShownCount(), 10000);
+    const CBitmap& picture = m_dc.Picture();
+    for (int y = kTotalPicture.top; y < kTotalPicture.bottom; ++y) {
+        for (int x = kTotalPicture.right; x < kTotalPicture.right + 6; ++x) {
+            ASSERT_EQ(picture.Pixel(x, y) & 0xFFFFFFu, 0u) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(LevelEndTest, HugeBonusesAndScoresStayInRange) {
     FinishedLevel(INT_MAX, 10, 20, 0, 5);
     m_pBoard->m_nBonus = 100000;

@@ -123,9 +123,12 @@ TEST(LevelEquations, FurtherBugsGoToTheFrogsInTurn) {
 // attempt. Counted by hand, three draws a problem: frog 0's number comes at the first problem
 // of attempt 1 (no frog shows 11 yet), every other number after the 5000 problems of its
 // search, so 5001 + 25 x 10000 problems; then the scatter's two draws.
-TEST(LevelEquations, DealGivesUpAfterItsTwentySixthAttempt) {
+// Every problem here clashes with a frog's number. The first attempt draws 1 + 5000 problems,
+// the second spends the rest of the deal's 10,000 on its first frog and one on its second, and
+// the other 24 attempts draw one a frog: not the 1.3 million the clashes alone would ask for.
+TEST(LevelEquations, DealGivesUpAfterItsTwentySixthAttemptWithinItsProblemBudget) {
     constexpr std::uint32_t kSeed = 5;
-    constexpr long kDraws = 3 * (5001 + 25 * 10000) + 2;
+    constexpr long kDraws = 3 * (5001 + 4999 + 1 + 24 * 2) + 2;
     GameGlobalsGuard globals(kSeed);
     CGameBoard board;
     globals.Seed(kSeed);
@@ -150,6 +153,31 @@ TEST(LevelEquations, DealGivesUpAfterItsTwentySixthAttempt) {
         replay.Next(0, 1);
     }
     EXPECT_EQ(g_random.m_nState, replay.m_nState);
+}
+
+// Stored settings with every operator switched off: no problem can be made, each one reads
+// "Error!" with value 0, and every frog's number clashes. The deal still ends after few draws.
+TEST(LevelEquations, SettingsWithoutOperatorsDealWithinTheProblemBudget) {
+    constexpr std::uint32_t kSeed = 9;
+    constexpr long kMostDraws = 3 * (10000 + 26 * 10) + 2;
+    GameGlobalsGuard globals(kSeed);
+    CGameBoard board;
+    globals.Seed(kSeed);
+    CEqnGen& gen = board.m_EqnGen;
+    gen.m_bUseAdd = gen.m_bUseSub = gen.m_bUseMul = gen.m_bUseDiv = 0;
+    board.SetDiduCount(10);
+    board.m_nBugs = 20;
+    board.MakeLevelEquations();
+
+    CRandom replay;
+    replay.m_nState = kSeed;
+    long nDraws = 0;
+    while (replay.m_nState != g_random.m_nState && nDraws <= kMostDraws) {
+        replay.Next(0, 1);
+        ++nDraws;
+    }
+    EXPECT_LE(nDraws, kMostDraws);
+    EXPECT_EQ(BugAt(board, 0).m_strLabel, "Error!");
 }
 
 TEST(LevelEquations, SortDiduNumbersMovesNumbersNotFrogs) {
@@ -288,6 +316,25 @@ TEST(LevelEquations, EveryDealtLevelIsWinnable) {
                 }
             }
         }
+    }
+}
+
+// Terms below zero can take the per-bug sum below zero: such a level offers no bonus rather
+// than a negative one, which would show "+ -N!" all level.
+TEST(LevelEquations, ATimeBonusBelowZeroIsDealtAsZero) {
+    const struct {
+        int nTerm;
+        int nBonus;
+    } cases[] = {{-20, 0}, {-999, 0}, {-19, 40}};
+    GameGlobalsGuard globals(8);
+    for (const auto& c : cases) {
+        CGameBoard board;
+        board.SetDiduCount(4);
+        board.m_nBugs = 10;
+        board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nFirstMax = c.nTerm;
+        board.m_EqnGen.m_nAddMin = board.m_EqnGen.m_nAddMax = c.nTerm;
+        board.MakeLevelEquations();
+        EXPECT_EQ(board.m_nBonus, c.nBonus) << c.nTerm;
     }
 }
 

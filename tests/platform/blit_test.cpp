@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/maskruns.h"
 #include "support/canvas.h"
 
 namespace {
@@ -182,6 +183,29 @@ TEST(BitBlt, RefusesUnknownOperationsAndContextsWithoutBitmaps) {
     EXPECT_FALSE(dest.dc.BitBlt(0, 0, 1, 1, &uncreated, 0, 0, SRCCOPY));
     EXPECT_FALSE(uncreated.BitBlt(0, 0, 1, 1, &source.dc, 0, 0, SRCCOPY));
     EXPECT_EQ(dest.bitmap.Pixel(0, 0), kBlue);
+}
+
+// Under a white mask pixel a black picture pixel keeps the destination and any other colour is
+// XORed in; under a black one the picture replaces it; clipped at both ends of the row.
+TEST(BlitMasked, CopiesUnderBlackAndInvertsUnderWhiteOnlyWhereThePictureIsNotBlack) {
+    Canvas picture(5, 1, 0), mask(5, 1, 0, true);
+    picture.SetRow(0, {0xFF000000, 0xFF00FF00, 0xFF0000FF, 0xFF000000, 0xFF123456});
+    mask.SetRow(0, {1, 1, 0, 0, 1});
+    const CMaskRuns runs(picture.bitmap, mask.bitmap);
+    struct Case {
+        int x;
+        std::vector<std::uint32_t> row;
+    };
+    const Case cases[] = {
+        {0, {0xFF808080, 0xFF807F80, 0xFF0000FF, 0xFF000000, 0xFF92B4D6}},
+        {-2, {0xFF0000FF, 0xFF000000, 0xFF92B4D6, 0xFF808080, 0xFF808080}},
+        {3, {0xFF808080, 0xFF808080, 0xFF808080, 0xFF808080, 0xFF807F80}},
+    };
+    for (const Case& c : cases) {
+        Canvas screen(5, 1, 0xFF808080);
+        EXPECT_TRUE(screen.dc.BlitMasked(c.x, 0, picture.bitmap, runs));
+        EXPECT_EQ(screen.Row(0), c.row) << c.x;
+    }
 }
 
 TEST(FillSolidRect, FillsTheClippedAreaAndBecomesTheBackgroundColour) {

@@ -116,6 +116,56 @@ TEST(DrawText, OpaqueModeFillsBehindTheTextWithTheBackgroundColour) {
     EXPECT_EQ(canvas.bitmap.Pixel(200, 60), kWhite);
 }
 
+// Fills the canvas with the same pixels for the same seed, so that two canvases start alike.
+void FillWithNoise(Canvas& canvas, std::uint32_t seed) {
+    for (int i = 0; i < canvas.bitmap.Width() * canvas.bitmap.Height(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        canvas.bitmap.Bits()[i] = 0xFF000000 | (seed >> 8);
+    }
+}
+
+struct KeptTextCase {
+    const char* text;
+    int pointSize;
+    COLORREF color;
+    unsigned format;
+};
+
+// The first draw of a text is Qt's; a second one of the same text in a rectangle of the same
+// size comes from its kept mask. Both land on the same background at the same place, inside,
+// at the edges (where glyphs would stand at negative coordinates) and clipped by the bitmap.
+TEST(DrawText, ATextDrawnAgainFromItsKeptMaskIsPixelForPixelQtsOwn) {
+    const KeptTextCase cases[] = {
+        {"a + 3", 190, RGB(255, 255, 255), DT_CENTER | DT_VCENTER | DT_SINGLELINE},
+        {"|a - 9| \xF7 3", 140, RGB(0, 0, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE},
+        {"Munchy", 160, RGB(255, 255, 255), DT_CENTER | DT_VCENTER | DT_SINGLELINE},
+        {"Time Bonus", 120, RGB(255, 255, 0), DT_CENTER | DT_SINGLELINE},
+        {"Two lines\nof text", 140, RGB(10, 200, 30), DT_CENTER | DT_VCENTER},
+    };
+    const CRect places[] = {{40, 30, 140, 70}, {0, 0, 90, 30},      {3, 2, 40, 20},
+                            {-25, 10, 60, 40}, {170, 60, 290, 110}, {20, -12, 140, 14}};
+    int variant = 0;
+    for (const KeptTextCase& c : cases) {
+        CFont font;
+        ASSERT_TRUE(font.CreatePointFont(c.pointSize, "palatino bold"));
+        for (CRect place : places) {
+            place.right += ++variant;  // a rectangle size no earlier draw used: Qt draws first
+            Canvas qt(240, 80, 0), kept(240, 80, 0);
+            for (Canvas* canvas : {&qt, &kept}) {
+                FillWithNoise(*canvas, 7);
+                canvas->dc.SelectObject(&font);
+                canvas->dc.SetBkMode(TRANSPARENT);
+                canvas->dc.SetTextColor(c.color);
+                CRect rc = place;
+                canvas->dc.DrawText(c.text, &rc, c.format);
+            }
+            ASSERT_TRUE(
+                std::equal(qt.bitmap.Bits(), qt.bitmap.Bits() + 240 * 80, kept.bitmap.Bits()))
+                << c.text << " at " << place.left << "," << place.top;
+        }
+    }
+}
+
 TEST(DrawText, ReadsTextsAsWindows1252) {
     EXPECT_EQ(FromWindows1252("8 \xF7 a"), QString::fromUtf8("8 \u00F7 a"));
     EXPECT_EQ(FromWindows1252("\x80\x81\x9F"), QString::fromUtf8("\u20AC\uFFFD\u0178"));

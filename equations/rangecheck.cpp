@@ -1,0 +1,126 @@
+#include "equations/rangecheck.h"
+
+#include <cstdint>
+#include <set>
+
+#include "equations/eqngen.h"
+
+namespace {
+
+using Field = RangeFault::Field;
+using Wide = std::int64_t;
+
+struct Bound {
+    std::int32_t CEqnGen::*member;
+    Field field;
+    const char* name;
+};
+
+constexpr Bound kBounds[] = {
+    {&CEqnGen::m_nFirstMin, Field::kFirstMin, "First term, from"},
+    {&CEqnGen::m_nFirstMax, Field::kFirstMax, "First term, to"},
+    {&CEqnGen::m_nAddMin, Field::kAddMin, "Additional terms, from"},
+    {&CEqnGen::m_nAddMax, Field::kAddMax, "Additional terms, to"},
+};
+
+std::optional<RangeFault> CheckLimits(const CEqnGen& gen) {
+    for (const Bound& bound : kBounds) {
+        const std::int32_t nValue = gen.*bound.member;
+        if (nValue < -kRangeLimit || nValue > kRangeLimit) {
+            return RangeFault{bound.field, std::string(bound.name) + ": please use a number from " +
+                                               std::to_string(-kRangeLimit) + " to " +
+                                               std::to_string(kRangeLimit) + "."};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RangeFault> CheckOrder(const CEqnGen& gen) {
+    if (gen.m_nFirstMin > gen.m_nFirstMax) {
+        return RangeFault{Field::kFirstMin,
+                          "First term: the \"from\" number must not be larger than the \"to\" "
+                          "number."};
+    }
+    if (gen.m_nAddMin > gen.m_nAddMax) {
+        return RangeFault{Field::kAddMin,
+                          "Additional terms: the \"from\" number must not be larger than the "
+                          "\"to\" number."};
+    }
+    return std::nullopt;
+}
+
+// Some y of the additional range, not 0, divides some x of the first range: a multiple of y
+// lies between the first range's ends.
+bool HasDivision(const CEqnGen& gen) {
+    for (Wide y = gen.m_nAddMin; y <= gen.m_nAddMax; ++y) {
+        if (y == 0) {
+            continue;
+        }
+        const Wide d = y < 0 ? -y : y;
+        const Wide lo = gen.m_nFirstMin;
+        const Wide firstMultiple = lo >= 0 ? (lo + d - 1) / d * d : -((-lo) / d * d);
+        if (firstMultiple <= gen.m_nFirstMax) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The values of the problems a frog's number comes from, as the generator writes them.
+void AddAnswers(const CEqnGen& gen, Wide x, Wide y, std::set<Wide>& answers) {
+    const bool bBars = gen.m_bAbsolute != 0;
+    const bool bBoth = bBars && !gen.m_bUseAdd && !gen.m_bUseSub;
+    if (gen.m_bUseAdd || bBoth) {
+        answers.insert(bBars && x + y < 0 ? -(x + y) : x + y);
+    }
+    if (gen.m_bUseSub || bBoth) {
+        answers.insert(bBars || gen.m_bPositiveOnly ? (x > y ? x - y : y - x) : x - y);
+    }
+    if (gen.m_bUseMul) {
+        answers.insert(x * y);
+    }
+    if (gen.m_bUseDiv && y != 0 && x % y == 0) {
+        answers.insert(x / y);
+    }
+}
+
+// Stops counting as soon as there are enough.
+bool HasEnoughAnswers(const CEqnGen& gen) {
+    std::set<Wide> answers;
+    for (Wide x = gen.m_nFirstMin; x <= gen.m_nFirstMax; ++x) {
+        for (Wide y = gen.m_nAddMin; y <= gen.m_nAddMax; ++y) {
+            AddAnswers(gen, x, y, answers);
+            if (static_cast<int>(answers.size()) >= kAnswersWanted) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<RangeFault> CheckRanges(const CEqnGen& gen) {
+    if (!gen.m_bUseAdd && !gen.m_bUseSub && !gen.m_bUseMul && !gen.m_bUseDiv) {
+        return RangeFault{Field::kOperators, "Operations: please tick at least one of + - x \xF7."};
+    }
+    if (std::optional<RangeFault> fault = CheckLimits(gen)) {
+        return fault;
+    }
+    if (std::optional<RangeFault> fault = CheckOrder(gen)) {
+        return fault;
+    }
+    if (gen.m_bUseDiv && !HasDivision(gen)) {
+        return RangeFault{Field::kAddMin,
+                          "Additional terms: division needs a number here, other than 0, that "
+                          "divides a first term."};
+    }
+    if (!HasEnoughAnswers(gen)) {
+        return RangeFault{Field::kFirstMax,
+                          "First term: these ranges give fewer than " +
+                              std::to_string(kAnswersWanted) +
+                              " different answers, and every frog needs its own. Please widen a "
+                              "range or tick another operation."};
+    }
+    return std::nullopt;
+}
