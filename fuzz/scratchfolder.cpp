@@ -8,7 +8,11 @@
 
 namespace {
 
-char g_scratch[] = "/tmp/munchy-fuzz-XXXXXX";
+// In memory where the machine has it: the state file's safe write syncs to disk, which would
+// otherwise cost most of each run.
+char g_shmScratch[] = "/dev/shm/munchy-fuzz-XXXXXX";
+char g_tmpScratch[] = "/tmp/munchy-fuzz-XXXXXX";
+const char* g_scratch = nullptr;
 
 void RemoveScratchFolder() {
     std::error_code ignored;
@@ -18,7 +22,11 @@ void RemoveScratchFolder() {
 }  // namespace
 
 void EnterScratchFolder() {
-    if (::mkdtemp(g_scratch) == nullptr || ::chdir(g_scratch) != 0) {
+    g_scratch = ::mkdtemp(g_shmScratch);
+    if (g_scratch == nullptr) {
+        g_scratch = ::mkdtemp(g_tmpScratch);
+    }
+    if (g_scratch == nullptr || ::chdir(g_scratch) != 0) {
         std::abort();
     }
     std::atexit(RemoveScratchFolder);
