@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 
 #include "app/bigpond.h"
@@ -66,7 +67,9 @@ void CPlopperView::OnFrameTimer() {
     // A fresh timer before the step: the toolkit never re-enters a running timer's handler, so
     // a dialog opened inside this step would otherwise get no frames behind it.
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
-    if (m_bBufferReady) {
+    // A frame inside a box that the intro opened (a sound that failed) would start the intro
+    // again inside itself, and its first sound the next box; the intro's screen stays instead.
+    if (m_bBufferReady && !m_bIntroRunning) {
         RunHandler([this] { DrawFrame(); });
     }
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
@@ -98,6 +101,7 @@ void CPlopperView::DrawFrame() {
 void CPlopperView::StepGame(CDC* pDC) {
     CGameBoard& board = Board();
     if (board.m_bIntroPending) {
+        const QScopedValueRollback running(m_bIntroRunning, true);
         CWindowDC dc(m_surface);
         board.WipeToBlack(&dc);
         board.ShowLevelIntro(&dc);

@@ -75,6 +75,7 @@ private:
     int m_nFrameTimer = 0;
     int m_nClockTimer = 0;
     int m_nDepth = 0;
+    bool m_bIntroRunning = false;
     std::function<void()> m_onIdle;
     bool m_bBigPond = false;
 };

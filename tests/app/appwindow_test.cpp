@@ -225,4 +225,30 @@ TEST_F(AppWindowTest, ACloseRequestDuringALevelScreenEndsTheProgramWhenTheScreen
     EXPECT_FALSE(Frame().isVisible());
 }
 
+// Without a sound device every sound of the intro opens a box, and frames go on inside each
+// box's event loop. They must not start the intro again inside itself: each box would then
+// open the next, deeper and deeper.
+TEST_F(AppWindowTest, FramesBehindAFailedSoundsBoxNeverRestartTheIntro) {
+    m_audio.m_bRefuse = true;
+    const auto boxesOfOneIntro = [this](bool bFramesBehindBoxes) {
+        m_host.m_messages.clear();
+        int nNested = 0;
+        m_host.m_whileMessageShown = [this, bFramesBehindBoxes, &nNested] {
+            if (bFramesBehindBoxes && nNested < 3) {
+                ++nNested;
+                AppFixture::Frame();
+                --nNested;
+            }
+        };
+        Board().m_bIntroPending = 1;
+        AppFixture::Frame();
+        m_host.m_whileMessageShown = {};
+        EXPECT_EQ(Board().m_bIntroPending, 0);
+        return m_host.m_messages.size();
+    };
+    const std::size_t nAlone = boxesOfOneIntro(false);
+    ASSERT_GT(nAlone, 0u);
+    EXPECT_EQ(boxesOfOneIntro(true), nAlone);
+}
+
 }  // namespace

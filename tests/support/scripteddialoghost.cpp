@@ -20,4 +20,7 @@ int ScriptedDialogHost::RunModal(CDialog& dialog) {
 
 void ScriptedDialogHost::ShowMessage(const std::string& text, const std::string& caption) {
     m_messages.push_back({text, caption});
+    if (m_whileMessageShown) {
+        m_whileMessageShown();
+    }
 }

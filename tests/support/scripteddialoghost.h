@@ -26,4 +26,6 @@ public:
         std::string caption;
     };
     std::vector<Message> m_messages;
+    // Run while a message box is up, as the box's own event loop would run timers.
+    std::function<void()> m_whileMessageShown;
 };
