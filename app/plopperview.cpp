@@ -81,21 +81,49 @@ void CPlopperView::OnClockTimer() {
 }
 
 // The pond is composed straight into the window's picture, which is shown only by the one
-// transfer at the end, so a frame costs no copy of its own. Level screens and a new game draw
-// on the window themselves; the background then follows them, as it always has.
+// transfer at the end, so a frame costs no copy of its own. Only what the last pond frame drew
+// is put back to the background and shown again, unless something else drew on the window
+// since. Level screens and a new game draw on the window themselves; the background then
+// follows them, as it always has.
 void CPlopperView::DrawFrame() {
     const CGameBoard& board = Board();
     const bool bPond = !board.m_bIntroPending && !board.m_bNewGamePending;
+    ++m_nFramesRunning;
     if (!bPond) {
         StepGame(&m_dcMem);
     }
     CBitmap* pOldBitmap = m_dcMem.SelectObject(&m_surface.Picture());
-    m_pBackground->DrawFrame(&m_dcMem, 0, 0);
+    const QRegion putBack = PutBackBackground();
     if (bPond) {
         StepGame(&m_dcMem);
     }
+    m_lastDrawn = m_dcMem.TakeDamage();
     m_dcMem.SelectObject(pOldBitmap);
-    m_surface.Present(CRect(0, 0, kWidth, kHeight));
+    PresentFrame(putBack + m_lastDrawn);
+    // A frame run inside this one (behind a box a sound opened) drew over its picture unseen.
+    if (--m_nFramesRunning > 0) {
+        m_bWholeStale = true;
+    }
+}
+
+QRegion CPlopperView::PutBackBackground() {
+    const QRect whole(0, 0, kWidth, kHeight);
+    const QRegion putBack = m_bWholeStale ? QRegion(whole) : m_lastDrawn;
+    m_bWholeStale = false;
+    for (const QRect& r : putBack) {
+        m_pBackground->DrawFramePart(&m_dcMem, 0, 0,
+                                     CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    }
+    m_dcMem.TakeDamage();
+    return putBack;
+}
+
+void CPlopperView::PresentFrame(const QRegion& changed) {
+    if (m_bBigPond) {
+        repaint(BigPond().ToArea(changed.boundingRect()));
+    } else {
+        repaint(changed);
+    }
 }
 
 void CPlopperView::StepGame(CDC* pDC) {
@@ -150,7 +178,9 @@ void CPlopperView::RunHandler(const std::function<void()>& handler) {
 }
 
 void CPlopperView::Present(const CRect& rc) {
-    // Painted and flushed to the screen before this returns, event loop or not.
+    // Painted and flushed to the screen before this returns, event loop or not. The next frame
+    // cannot know what was drawn here, so it draws the whole pond again.
+    m_bWholeStale = true;
     const QRect pondRect(rc.left, rc.top, rc.Width(), rc.Height());
     repaint(m_bBigPond ? BigPond().ToArea(pondRect) : pondRect);
 }
@@ -209,7 +239,10 @@ void CPlopperView::paintEvent(QPaintEvent* event) {
         BigPond().Paint(painter, WrapSurface(m_surface), event->rect());
         return;
     }
-    painter.drawImage(event->rect(), WrapSurface(m_surface), event->rect());
+    const QImage picture = WrapSurface(m_surface);
+    for (const QRect& r : event->region()) {
+        painter.drawImage(r, picture, r);
+    }
 }
 
 bool CPlopperView::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/damagedc.h"
 #include "platform/bitmap.h"
 #include "platform/dc.h"
 
@@ -14,7 +15,8 @@ class CGameBoard;
 class CPlopperDoc;
 
 // The one view of the game and its main loop. A frame timer composes every frame in the
-// window's picture, unseen, and shows it in one transfer; a clock timer advances the game clock; a
+// window's picture, unseen, and shows what changed in one transfer; a clock timer advances the
+// game clock; a
 // left press goes straight to the board. What the board draws on a window context reaches the
 // screen at once, also while a level screen holds the game and no event loop turns. The view
 // is 640 by 422 and places itself in its parent whenever the parent is resized; with Big Pond
@@ -60,6 +62,8 @@ protected:
 private:
     CGameBoard& Board();
     void DrawFrame();
+    QRegion PutBackBackground();
+    void PresentFrame(const QRegion& changed);
     void RestartTimer(int& nTimer, int nPeriodMs);
     void RunHandler(const std::function<void()>& handler);
     void Present(const CRect& rc);
@@ -68,7 +72,12 @@ private:
 
     std::unique_ptr<CBitmapStrip> m_pBackground;
     int m_bBufferReady = 0;
-    CDC m_dcMem;
+    CDamageDC m_dcMem;
+    // What the last pond frame drew over the background; the whole picture is redrawn instead
+    // when anything else drew on the window since.
+    QRegion m_lastDrawn;
+    bool m_bWholeStale = true;
+    int m_nFramesRunning = 0;
 
     CPlopperDoc& m_doc;
     CWindowSurface m_surface{kWidth, kHeight};

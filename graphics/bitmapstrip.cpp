@@ -46,6 +46,12 @@ void CBitmapStrip::DrawFrame(CDC* pDC, int x, int y) {
     }
 }
 
+void CBitmapStrip::DrawFramePart(CDC* pDC, int x, int y, const CRect& rcPart) {
+    if (CMaskedBitmap* pFrame = CurrentFrame()) {
+        pFrame->DrawOpaquePart(pDC, x, y, rcPart);
+    }
+}
+
 // In unsigned arithmetic: the counter and step are public and may hold anything.
 int CBitmapStrip::StepFrame() {
     m_nCurrent = static_cast<int>(static_cast<std::uint32_t>(m_nCurrent) +

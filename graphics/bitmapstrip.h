@@ -26,6 +26,8 @@ public:
 
     virtual void DrawFrameKeyed(CDC* pDC, int x, int y, COLORREF crKey);
     virtual void DrawFrame(CDC* pDC, int x, int y);
+    // The part of DrawFrame's drawing that lies inside `rcPart` of the context.
+    void DrawFramePart(CDC* pDC, int x, int y, const CRect& rcPart);
 
     // Advances the counter and returns the new current frame.
     int StepFrame();

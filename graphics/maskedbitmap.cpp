@@ -8,6 +8,10 @@ bool CMaskedBitmap::LoadFromResource(int id) {
 }
 
 void CMaskedBitmap::DrawOpaque(CDC* pDC, int x, int y) {
+    DrawOpaquePart(pDC, x, y, CRect(x, y, x + Width(), y + Height()));
+}
+
+void CMaskedBitmap::DrawOpaquePart(CDC* pDC, int x, int y, const CRect& rcPart) {
     if (pDC == nullptr || IsNull()) {
         return;
     }
@@ -15,8 +19,10 @@ void CMaskedBitmap::DrawOpaque(CDC* pDC, int x, int y) {
         m_dcOpaque.CreateCompatibleDC(pDC);
         m_bOpaqueReady = 1;
     }
+    // The block transfer clips the part to the picture, so no pixel outside it is touched.
     CBitmap* pOldOpaque = m_dcOpaque.SelectObject(this);
-    pDC->BitBlt(x, y, Width(), Height(), &m_dcOpaque, 0, 0, SRCCOPY);
+    pDC->BitBlt(rcPart.left, rcPart.top, rcPart.Width(), rcPart.Height(), &m_dcOpaque,
+                rcPart.left - x, rcPart.top - y, SRCCOPY);
     m_dcOpaque.SelectObject(pOldOpaque);
 }
 

@@ -16,6 +16,8 @@ public:
     // without a picture draws nothing either way.
     bool LoadFromResource(int id);
     void DrawOpaque(CDC* pDC, int x, int y);
+    // What DrawOpaque at (x, y) would draw inside `rcPart` of the context, and nothing else.
+    void DrawOpaquePart(CDC* pDC, int x, int y, const CRect& rcPart);
     // Same pixels as the four block transfers through a work bitmap (copy the screen in, AND
     // the mask, XOR the black-keyed picture, copy back), in one pass with no allocation.
     void DrawTransparent(CDC* pDC, int x, int y, COLORREF crKey);

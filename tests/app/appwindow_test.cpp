@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 
 #include "app/commandids.h"
@@ -249,6 +251,60 @@ TEST_F(AppWindowTest, FramesBehindAFailedSoundsBoxNeverRestartTheIntro) {
     const std::size_t nAlone = boxesOfOneIntro(false);
     ASSERT_GT(nAlone, 0u);
     EXPECT_EQ(boxesOfOneIntro(true), nAlone);
+}
+
+// What the view has painted so far, kept from its picture wherever a paint reached.
+class PaintedScreen : public QObject {
+public:
+    explicit PaintedScreen(CPlopperView& view) : m_view(view), m_screen(view.Picture()) {
+        m_view.installEventFilter(this);
+    }
+    ~PaintedScreen() override { m_view.removeEventFilter(this); }
+    const QImage& Image() const { return m_screen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_view && event->type() == QEvent::Paint) {
+            const QImage picture = m_view.Picture();
+            QPainter painter(&m_screen);
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                painter.drawImage(r, picture, r);
+            }
+        }
+        return false;
+    }
+
+private:
+    CPlopperView& m_view;
+    QImage m_screen;
+};
+
+// Frames show only what changed; a picture that changed where nothing was shown would leave
+// the screen behind. Clicks, tongues, a level end and the next intro are played through.
+TEST_F(AppWindowTest, TheScreenAlwaysShowsTheWholePicture) {
+    m_pApp->View().repaint();
+    PaintedScreen screen(m_pApp->View());
+    const auto expectShown = [&](const char* after) {
+        ASSERT_EQ(screen.Image(), m_pApp->View().Picture()) << "after " << after;
+    };
+    const int nLevel = Board().m_nLevel;
+    for (int frame = 0; frame < 30; ++frame) {
+        AppFixture::Frame();
+        expectShown("a frame");
+    }
+    ASSERT_TRUE(ClickBugOf({Board().m_nSelDidu}, false));
+    expectShown("a wrong bug");
+    ClickAt(2, 2);
+    expectShown("a miss");
+    while (Board().m_nLevel == nLevel && EatOneBug()) {
+        expectShown("a bug eaten");
+        AppFixture::Frame();
+        expectShown("a frame");
+    }
+    ASSERT_NE(Board().m_nLevel, nLevel);
+    PassIntro();
+    AppFixture::Frame();
+    expectShown("the next level's first frame");
 }
 
 }  // namespace
