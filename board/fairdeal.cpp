@@ -267,10 +267,10 @@ FairDealCheck CheckFairDeal(const CGameBoard& board) {
 }
 
 bool DealFairly(CGameBoard& board) {
-    int nProblemBudget = CGameBoard::kMaxDealProblems;
+    CGameBoard::DealBudget budget;
     for (board.m_nFairDealTries = 1; board.m_nFairDealTries <= kMaxFairTries;
          ++board.m_nFairDealTries) {
-        const int nDealt = board.DealBugEquations(nProblemBudget);
+        const int nDealt = board.DealBugEquations(budget);
         if (GiveFairVariable(board, nDealt) && CheckFairDeal(board).Fair()) {
             return true;
         }

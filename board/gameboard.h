@@ -29,6 +29,15 @@ public:
     // (settings with one value, or none that works) stop costing millions of problems; a
     // playable deal draws a few dozen.
     static constexpr int kMaxDealProblems = 10000;
+    // Equations a whole deal may fail to make before every further bug copies its frog's first
+    // bug: settings under which no equation can be made stop costing seconds a deal, while a
+    // playable deal fails a few at most.
+    static constexpr int kMaxFailedEquations = 600;
+    // What is left of a deal's allowances.
+    struct DealBudget {
+        int nProblems = kMaxDealProblems;
+        int nFailedEquations = kMaxFailedEquations;
+    };
 
     CGameBoard();
     virtual ~CGameBoard();
@@ -54,9 +63,9 @@ public:
     // Level equation set (levelequations.cpp)
     void MakeLevelEquations();
     // Frog numbers and an equation for every bug, in play, without the variable; returns the
-    // number of bugs dealt. Draws for the frogs' numbers come out of nProblemBudget; every frog
-    // draws at least once.
-    int DealBugEquations(int& nProblemBudget);
+    // number of bugs dealt. Draws for the frogs' numbers and failed equations come out of the
+    // budget; every frog draws at least once.
+    int DealBugEquations(DealBudget& budget);
     int IsDiduNumber(int nValue) const;
     void SortDiduNumbers();
     void PlaceFrogs();

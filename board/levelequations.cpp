@@ -68,25 +68,27 @@ int DealDiduNumbers(CGameBoard& board, int nWanted, int& nBudget) {
     return nFrogs;
 }
 
-// A frog whose equations keep failing gets another copy of its first bug.
-void DealEquationFor(CGameBoard& board, int nFrog, int nBug) {
+// A frog whose equations keep failing, or whose deal has failed too often, gets another copy
+// of its first bug.
+void DealEquationFor(CGameBoard& board, int nFrog, int nBug, int& nFailuresLeft) {
     const int nNumber = Frog(board, nFrog).m_nNumber;
     std::string strText;
-    for (int nCalls = 0; nCalls < kMaxEquationCalls; ++nCalls) {
+    for (int nCalls = 0; nCalls < kMaxEquationCalls && nFailuresLeft > 0; ++nCalls) {
         if (board.m_EqnGen.MakeEquation(nNumber, strText)) {
             Bug(board, nBug).SetLabel(nNumber, strText);
             return;
         }
+        --nFailuresLeft;
     }
     CopyLabel(Bug(board, nBug), Bug(board, nFrog));
 }
 
 // One bug per visit of a frog, frog after frog, so every frog gets its share.
-int DealFurtherBugs(CGameBoard& board, int nDealt, int nWanted) {
+int DealFurtherBugs(CGameBoard& board, int nDealt, int nWanted, int& nFailuresLeft) {
     const int nFrogs = FrogsInPlay(board);
     for (int nPass = 0; nPass < kMaxPasses && nDealt < nWanted; ++nPass) {
         for (int j = 0; j < nFrogs && nDealt < nWanted; ++j) {
-            DealEquationFor(board, j, nDealt);
+            DealEquationFor(board, j, nDealt, nFailuresLeft);
             ++nDealt;
         }
     }
@@ -157,8 +159,8 @@ void GiveEveryBugTheVariable(CGameBoard& board, int nDealt) {
 
 // One attempt: numbers, equations, the variable. The frogs keep this attempt's numbers, so a
 // repeated attempt avoids them too.
-void DealAttempt(CGameBoard& board, int& nProblemBudget) {
-    board.IntroduceVariable(board.DealBugEquations(nProblemBudget));
+void DealAttempt(CGameBoard& board, CGameBoard::DealBudget& budget) {
+    board.IntroduceVariable(board.DealBugEquations(budget));
 }
 
 int CountDistinctEquations(CGameBoard& board, int nDealt) {
@@ -198,9 +200,9 @@ void ResetAnswerCounters(CGameBoard& board) {
 
 // Up to 26 attempts, until at least two different equations are in play.
 void DealAsUsual(CGameBoard& board) {
-    int nProblemBudget = CGameBoard::kMaxDealProblems;
+    CGameBoard::DealBudget budget;
     for (int nAttempt = 1;; ++nAttempt) {
-        DealAttempt(board, nProblemBudget);
+        DealAttempt(board, budget);
         if (CountDistinctEquations(board, board.m_nBugs) >= 2 || nAttempt >= kMaxAttempts) {
             break;
         }
@@ -248,12 +250,12 @@ void CGameBoard::IntroduceVariable(int nDealt) {
     GiveEveryBugTheVariable(*this, nDealt);
 }
 
-int CGameBoard::DealBugEquations(int& nProblemBudget) {
+int CGameBoard::DealBugEquations(DealBudget& budget) {
     m_fMunchyTime = 0.0f;
     m_nBugsToEat = 0;
     const int nWanted = std::min(m_nBugs, kBugSlots);
-    int nDealt = DealDiduNumbers(*this, nWanted, nProblemBudget);
-    nDealt = DealFurtherBugs(*this, nDealt, nWanted);
+    int nDealt = DealDiduNumbers(*this, nWanted, budget.nProblems);
+    nDealt = DealFurtherBugs(*this, nDealt, nWanted, budget.nFailedEquations);
     PutBugsInPlay(*this, nDealt);
     return nDealt;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +22,18 @@ const CLabelSprite& BugAt(const CGameBoard& board, int i) {
 
 const CDiduSprite& FrogAt(const CGameBoard& board, int i) {
     return *board.m_pFrogs[static_cast<std::size_t>(i)];
+}
+
+// Draws taken from g_random since it was seeded with `seed`, counted up to `limit`.
+long DrawsSince(std::uint32_t seed, long limit) {
+    CRandom replay;
+    replay.m_nState = seed;
+    long nDraws = 0;
+    while (replay.m_nState != g_random.m_nState && nDraws <= limit) {
+        replay.Next(0, 1);
+        ++nDraws;
+    }
+    return nDraws;
 }
 
 // Empty when the level can be won: every bug in play carries a, and for one digit a every
@@ -169,15 +182,43 @@ TEST(LevelEquations, SettingsWithoutOperatorsDealWithinTheProblemBudget) {
     board.m_nBugs = 20;
     board.MakeLevelEquations();
 
-    CRandom replay;
-    replay.m_nState = kSeed;
-    long nDraws = 0;
-    while (replay.m_nState != g_random.m_nState && nDraws <= kMostDraws) {
-        replay.Next(0, 1);
-        ++nDraws;
-    }
-    EXPECT_LE(nDraws, kMostDraws);
+    EXPECT_LE(DrawsSince(kSeed, kMostDraws), kMostDraws);
     EXPECT_EQ(BugAt(board, 0).m_strLabel, "Error!");
+}
+
+// Stored settings a fuzzer found (three terms, multiplication and division, ranges upside
+// down and out to a billion): an equation for the frogs' numbers can seldom be made, and each
+// failure spends thousands of draws. Without a budget of failures a deal's 26 attempts of 20
+// bugs with 30 calls each took seconds; once it is spent, a bug copies its frog's first bug
+// without trying.
+TEST(LevelEquations, EquationsThatCannotBeMadeStopFailingAtTheDealsBudget) {
+    constexpr std::uint32_t kSeed = 11;
+    GameGlobalsGuard globals(kSeed);
+    CGameBoard board;
+    CEqnGen& gen = board.m_EqnGen;
+    gen.m_bUseAdd = gen.m_bUseSub = 0;
+    gen.m_bThreeTerm = gen.m_bPositiveOnly = 1;
+    gen.m_nFirstMin = 660471696;
+    gen.m_nFirstMax = -16187393;
+    gen.m_nAddMin = -1970602240;
+    gen.m_nAddMax = -1;
+    board.SetDiduCount(10);
+    const auto deal = [&](int nBugs, CGameBoard::DealBudget budget) {
+        for (auto& frog : board.m_pFrogs) {
+            frog->SetNumber(0);
+        }
+        board.m_nBugs = nBugs;
+        globals.Seed(kSeed);
+        board.DealBugEquations(budget);
+        return std::pair(g_random.m_nState, budget.nFailedEquations);
+    };
+
+    EXPECT_EQ(deal(20, {CGameBoard::kMaxDealProblems, 5}).second, 0) << "failures are counted";
+    const std::uint32_t nFrogsOnly = deal(10, {}).first;
+    EXPECT_EQ(deal(20, {CGameBoard::kMaxDealProblems, 0}).first, nFrogsOnly);
+    for (int i = 10; i < 20; ++i) {
+        EXPECT_EQ(BugAt(board, i).m_strLabel, BugAt(board, i % 10).m_strLabel) << i;
+    }
 }
 
 TEST(LevelEquations, SortDiduNumbersMovesNumbersNotFrogs) {
