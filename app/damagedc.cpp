@@ -2,10 +2,10 @@
 
 #include <utility>
 
-QRegion CDamageDC::TakeDamage() {
-    return std::exchange(m_damage, QRegion());
+CDamageTiles CDamageDC::TakeDamage() {
+    return std::exchange(m_damage, CDamageTiles());
 }
 
 void CDamageDC::Drawn(const CRect& rc) {
-    m_damage += QRect(rc.left, rc.top, rc.Width(), rc.Height());
+    m_damage.Add(rc);
 }

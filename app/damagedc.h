@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QRegion>
-
+#include "app/damagetiles.h"
 #include "platform/dc.h"
 
-// A memory context that notes every area its drawings may have changed, so that a frame can
-// put back and show only what the last frames drew.
+// A memory context that notes the tiles its drawings may have changed, so that a frame can put
+// back and show only what the last frames drew.
 class CDamageDC : public CDC {
 public:
-    // The areas drawn since the last call, and forgets them.
-    QRegion TakeDamage();
+    // The tiles drawn on since the last call, and forgets them.
+    CDamageTiles TakeDamage();
 
 protected:
     void Drawn(const CRect& rc) override;
 
 private:
-    QRegion m_damage;
+    CDamageTiles m_damage;
 };

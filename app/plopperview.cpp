@@ -93,24 +93,27 @@ void CPlopperView::DrawFrame() {
         StepGame(&m_dcMem);
     }
     CBitmap* pOldBitmap = m_dcMem.SelectObject(&m_surface.Picture());
-    const QRegion putBack = PutBackBackground();
+    CDamageTiles changed = PutBackBackground();
     if (bPond) {
         StepGame(&m_dcMem);
     }
     m_lastDrawn = m_dcMem.TakeDamage();
     m_dcMem.SelectObject(pOldBitmap);
-    PresentFrame(putBack + m_lastDrawn);
+    changed |= m_lastDrawn;
+    PresentFrame(changed);
     // A frame run inside this one (behind a box a sound opened) drew over its picture unseen.
     if (--m_nFramesRunning > 0) {
         m_bWholeStale = true;
     }
 }
 
-QRegion CPlopperView::PutBackBackground() {
-    const QRect whole(0, 0, kWidth, kHeight);
-    const QRegion putBack = m_bWholeStale ? QRegion(whole) : m_lastDrawn;
+CDamageTiles CPlopperView::PutBackBackground() {
+    CDamageTiles putBack = m_lastDrawn;
+    if (m_bWholeStale) {
+        putBack.AddAll();
+    }
     m_bWholeStale = false;
-    for (const QRect& r : putBack) {
+    for (const QRect& r : putBack.Rects()) {
         m_pBackground->DrawFramePart(&m_dcMem, 0, 0,
                                      CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     }
@@ -118,12 +121,12 @@ QRegion CPlopperView::PutBackBackground() {
     return putBack;
 }
 
-void CPlopperView::PresentFrame(const QRegion& changed) {
-    if (m_bBigPond) {
-        repaint(BigPond().ToArea(changed.boundingRect()));
-    } else {
-        repaint(changed);
+void CPlopperView::PresentFrame(const CDamageTiles& changed) {
+    QRect bounds;
+    for (const QRect& r : changed.Rects()) {
+        bounds |= r;
     }
+    repaint(m_bBigPond ? BigPond().ToArea(bounds) : bounds);
 }
 
 void CPlopperView::StepGame(CDC* pDC) {

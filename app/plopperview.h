@@ -62,8 +62,8 @@ protected:
 private:
     CGameBoard& Board();
     void DrawFrame();
-    QRegion PutBackBackground();
-    void PresentFrame(const QRegion& changed);
+    CDamageTiles PutBackBackground();
+    void PresentFrame(const CDamageTiles& changed);
     void RestartTimer(int& nTimer, int nPeriodMs);
     void RunHandler(const std::function<void()>& handler);
     void Present(const CRect& rc);
@@ -75,7 +75,7 @@ private:
     CDamageDC m_dcMem;
     // What the last pond frame drew over the background; the whole picture is redrawn instead
     // when anything else drew on the window since.
-    QRegion m_lastDrawn;
+    CDamageTiles m_lastDrawn;
     bool m_bWholeStale = true;
     int m_nFramesRunning = 0;
 
