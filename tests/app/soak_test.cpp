@@ -148,6 +148,9 @@ void SoakTest::RunEvent() {
     event->run();
     DeliverHeldInput();
     ++m_nEvents;
+    // The stand-in output and host keep what they were given; a long run would pile it up.
+    m_audio.m_played.clear();
+    m_host.m_messages.clear();
     HashPicture();
     CheckInvariants(event->name);
 }
