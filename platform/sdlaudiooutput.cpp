@@ -11,7 +11,9 @@ namespace {
 // Signed 16-bit samples always; the device may choose its rate and channel count, and every
 // sound is converted to them by our own code. SDL itself then never resamples, so it holds
 // nothing back: its resampler keeps the last frames of a sound even after a flush.
-constexpr Uint16 kWantedSamples = 512;  // about 12 ms: a new sound starts at once
+// About 23 ms at 44.1 kHz: a new sound still starts at once to the ear, and the audio thread
+// wakes half as often as with 512, which counts while the pond plays on in silence.
+constexpr Uint16 kWantedSamples = 1024;
 constexpr int kAllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 }  // namespace
 
