@@ -113,9 +113,8 @@ CDamageTiles CPlopperView::PutBackBackground() {
         putBack.AddAll();
     }
     m_bWholeStale = false;
-    for (const QRect& r : putBack.Rects()) {
-        m_pBackground->DrawFramePart(&m_dcMem, 0, 0,
-                                     CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    for (const CRect& rc : putBack.Rects()) {
+        m_pBackground->DrawFramePart(&m_dcMem, 0, 0, rc);
     }
     m_dcMem.TakeDamage();
     return putBack;
@@ -123,8 +122,8 @@ CDamageTiles CPlopperView::PutBackBackground() {
 
 void CPlopperView::PresentFrame(const CDamageTiles& changed) {
     QRect bounds;
-    for (const QRect& r : changed.Rects()) {
-        bounds |= r;
+    for (const CRect& rc : changed.Rects()) {
+        bounds |= QRect(rc.left, rc.top, rc.Width(), rc.Height());
     }
     repaint(m_bBigPond ? BigPond().ToArea(bounds) : bounds);
 }

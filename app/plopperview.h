@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/damagedc.h"
 #include "platform/bitmap.h"
+#include "platform/damagedc.h"
 #include "platform/dc.h"
 
 class CBigPond;

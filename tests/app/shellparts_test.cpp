@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QRegion>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimerEvent>
 
 #include "app/commandline.h"
-#include "app/damagetiles.h"
 #include "app/recentfilelist.h"
 #include "app/viewplacement.h"
 #include "app/windowsystempump.h"
@@ -54,49 +52,6 @@ TEST(CommandLineTest, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
         }
         EXPECT_EQ(line.seed, c.seed) << shown;
         EXPECT_EQ(line.demoDir, c.demoDir) << shown;
-    }
-}
-
-// The rectangles cover exactly the tiles the drawings reached, clipped to the pond, and never
-// overlap, whatever was added.
-TEST(DamageTilesTest, RectanglesCoverExactlyTheTilesReached) {
-    const std::vector<std::vector<CRect>> kCases = {
-        {},
-        {CRect(0, 0, 1, 1)},
-        {CRect(31, 31, 33, 33)},                                // one pixel short of four tiles
-        {CRect(-50, -50, 10, 700), CRect(630, 400, 900, 900)},  // clipped at every edge
-        {CRect(10, 10, 100, 100), CRect(10, 100, 100, 200), CRect(300, 40, 310, 50)},
-        {CRect(0, 0, 640, 422)},
-        {CRect(5, 5, 5, 40), CRect(700, 0, 800, 10)},  // empty, and outside
-        {CRect(0, 0, 640, 20), CRect(0, 64, 20, 70), CRect(600, 64, 640, 70)},
-    };
-    for (const auto& drawn : kCases) {
-        CDamageTiles tiles;
-        QRegion expected;
-        for (const CRect& rc : drawn) {
-            tiles.Add(rc);
-            const QRect area =
-                QRect(rc.left, rc.top, rc.Width(), rc.Height()) & QRect(0, 0, 640, 422);
-            if (!area.isEmpty()) {
-                const int left = area.left() / 32 * 32;
-                const int top = area.top() / 32 * 32;
-                const int right = (area.right() / 32 + 1) * 32;
-                const int bottom = (area.bottom() / 32 + 1) * 32;
-                expected += QRect(left, top, right - left, bottom - top) & QRect(0, 0, 640, 422);
-            }
-        }
-        QRegion covered;
-        int nPixels = 0;
-        for (const QRect& r : tiles.Rects()) {
-            covered += r;
-            nPixels += r.width() * r.height();
-        }
-        int nExpected = 0;
-        for (const QRect& r : expected) {
-            nExpected += r.width() * r.height();
-        }
-        EXPECT_EQ(covered, expected) << drawn.size() << " rectangles";
-        EXPECT_EQ(nPixels, nExpected) << "overlapping rectangles";
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/damagetiles.h"
+#include "platform/damagetiles.h"
 #include "platform/dc.h"
 
 // A memory context that notes the tiles its drawings may have changed, so that a frame can put

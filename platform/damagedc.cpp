@@ -1,4 +1,4 @@
-#include "app/damagedc.h"
+#include "platform/damagedc.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/damagetiles.h"
+#include "platform/damagetiles.h"
 
 #include <algorithm>
 #include <bit>
@@ -50,8 +50,8 @@ CDamageTiles& CDamageTiles::operator|=(const CDamageTiles& other) {
     return *this;
 }
 
-std::vector<QRect> CDamageTiles::Rects() const {
-    std::vector<QRect> rects;
+std::vector<CRect> CDamageTiles::Rects() const {
+    std::vector<CRect> rects;
     std::vector<std::pair<Run, std::size_t>> open;  // runs of the row above, with their rect
     for (int r = 0; r < kRows; ++r) {
         const int top = r * kTile;
@@ -62,13 +62,13 @@ std::vector<QRect> CDamageTiles::Rects() const {
                 return o.first.first == run.first && o.first.last == run.last;
             });
             if (above != open.end()) {
-                rects[above->second].setHeight(rects[above->second].height() + height);
+                rects[above->second].bottom += height;
                 next.push_back(*above);
                 continue;
             }
             const int left = run.first * kTile;
             const int right = std::min((run.last + 1) * kTile, kWidth);
-            rects.emplace_back(left, top, right - left, height);
+            rects.emplace_back(left, top, right, top + height);
             next.emplace_back(run, rects.size() - 1);
         }
         open = std::move(next);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,7 +21,7 @@ public:
     CDamageTiles& operator|=(const CDamageTiles& other);
     // Each row's runs of tiles, one below the other merged where they span the same columns;
     // clipped to the pond, in no particular order, never overlapping.
-    std::vector<QRect> Rects() const;
+    std::vector<CRect> Rects() const;
 
 private:
     static constexpr int kColumns = (kWidth + kTile - 1) / kTile;
