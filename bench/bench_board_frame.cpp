@@ -11,13 +11,16 @@
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
 #include "platform/bitmap.h"
+#include "platform/damagedc.h"
 #include "platform/dc.h"
 #include "platform/resourceids.h"
 #include "sound/soundplayer.h"
 
 namespace {
 
-void BM_ComposedFrame(benchmark::State& state) {
+// A board in the middle of level 19, drawn on `dc` once per frame after `putBack`.
+template <class PutBack>
+void ComposeFrames(benchmark::State& state, CDC& dc, PutBack putBack) {
     g_bSoundOn = 0;
     g_random.m_nState = 71;
     CGameBoard board;
@@ -26,24 +29,47 @@ void BM_ComposedFrame(benchmark::State& state) {
     board.SetDiduCount(10);
     board.StartLevel();
     board.m_bQuiet = 1;
-
-    CBitmap buffer;
-    buffer.CreateCompatibleBitmap(nullptr, 640, 422);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&buffer);
-    CBitmapStrip pond(kPondPicture);
-
     for (auto _ : state) {
         board.m_nBonus = 1'000'000;  // keeps the bonus ball on the pond
         g_fGameClock += 1.0f;
-        pond.DrawFrame(&dc, 0, 0);
+        putBack();
         board.DrawFrame(&dc);
-        benchmark::DoNotOptimize(buffer.Bits());
+        benchmark::DoNotOptimize(dc.GetCurrentBitmap()->Bits());
     }
     state.counters["bugs"] = board.m_nBugs;
 }
+
+struct Canvas {
+    Canvas() {
+        buffer.CreateCompatibleBitmap(nullptr, 640, 422);
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&buffer);
+    }
+    CBitmap buffer;
+    CDamageDC dc;
+    CBitmapStrip pond{kPondPicture};
+};
+
+// As the view composes: the pond is put back only on the tiles the last frame drew.
+void BM_ComposedFrame(benchmark::State& state) {
+    Canvas canvas;
+    canvas.pond.DrawFrame(&canvas.dc, 0, 0);
+    canvas.dc.TakeDamage();
+    ComposeFrames(state, canvas.dc, [&] {
+        for (const CRect& rc : canvas.dc.TakeDamage().Rects()) {
+            canvas.pond.DrawFramePart(&canvas.dc, 0, 0, rc);
+        }
+        canvas.dc.TakeDamage();
+    });
+}
 BENCHMARK(BM_ComposedFrame)->Unit(benchmark::kMicrosecond);
+
+// The whole pond drawn under every frame, for comparison.
+void BM_ComposedFrameWholePond(benchmark::State& state) {
+    Canvas canvas;
+    ComposeFrames(state, canvas.dc, [&] { canvas.pond.DrawFrame(&canvas.dc, 0, 0); });
+}
+BENCHMARK(BM_ComposedFrameWholePond)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameMemcpy(benchmark::State& state) {
     const std::vector<std::uint32_t> from(640 * 422, 0x00336699);

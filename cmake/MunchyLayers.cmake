@@ -15,9 +15,11 @@ function(munchy_compile_options target)
   endif()
 endfunction()
 
+# A debug build with the sanitizers is optimised a little to keep the tests quick; a
+# RelWithDebInfo one keeps its own optimisation, for long runs such as the soak.
 if(MUNCHY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer -O1)
+                      -fno-omit-frame-pointer $<$<CONFIG:Debug>:-O1>)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
