@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 
 #include "platform/bitmap.h"
@@ -41,17 +42,32 @@ const std::array<std::uint32_t, 256>& SourceAtCoverage(std::uint32_t src) {
     return fresh.at;
 }
 
-// The source over each pixel at its coverage, as Qt blends an antialiased glyph: the source
+// The source over one pixel at its coverage, as Qt blends an antialiased glyph: the source
 // scaled by the coverage plus the pixel scaled by what the scaled source leaves.
+void BlendPixel(std::uint32_t& dst, std::uint8_t coverage,
+                const std::array<std::uint32_t, 256>& source) {
+    const std::uint32_t s = source[coverage];
+    if (coverage == 255) {
+        dst = s;
+    } else if (coverage != 0) {
+        dst = s + ByteMul(dst, 255 - (s >> 24));
+    }
+}
+
+// Eight pixels at a time where the text covers none of them, which is most of a mask's box.
 void BlendRow(std::uint32_t* dst, const std::uint8_t* coverage, int count,
               const std::array<std::uint32_t, 256>& source) {
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t s = source[coverage[i]];
-        if (coverage[i] == 255) {
-            dst[i] = s;
-        } else if (coverage[i] != 0) {
-            dst[i] = s + ByteMul(dst[i], 255 - (s >> 24));
+    constexpr int kChunk = 8;
+    int i = 0;
+    for (; i + kChunk <= count; i += kChunk) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, coverage + i, sizeof chunk);
+        for (int k = i; chunk != 0 && k < i + kChunk; ++k) {
+            BlendPixel(dst[k], coverage[k], source);
         }
+    }
+    for (; i < count; ++i) {
+        BlendPixel(dst[i], coverage[i], source);
     }
 }
 
