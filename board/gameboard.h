@@ -26,9 +26,9 @@ public:
     static constexpr int kBugSlots = 25;
     static constexpr int kMaxBugs = 20;
     // Problems a whole deal may draw for its frogs' numbers: numbers that keep clashing
-    // (settings with one value, or none that works) stop costing millions of problems; a
-    // playable deal draws a few dozen.
-    static constexpr int kMaxDealProblems = 10000;
+    // (settings with one value, or none that works) stop costing millions of problems, each of
+    // up to a thousand draws; a playable deal draws a few dozen.
+    static constexpr int kMaxDealProblems = 2000;
     // Equations a whole deal may fail to make before every further bug copies its frog's first
     // bug: settings under which no equation can be made stop costing seconds a deal, while a
     // playable deal fails a few at most.

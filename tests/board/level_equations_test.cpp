@@ -133,15 +133,14 @@ TEST(LevelEquations, FurtherBugsGoToTheFrogsInTurn) {
 
 // Only "10 + 1" can be dealt: every attempt deals the same text, with no one-digit first term
 // for a variable, so the deal never sees two different equations and stops after its 26th
-// attempt. Counted by hand, three draws a problem: frog 0's number comes at the first problem
-// of attempt 1 (no frog shows 11 yet), every other number after the 5000 problems of its
-// search, so 5001 + 25 x 10000 problems; then the scatter's two draws.
-// Every problem here clashes with a frog's number. The first attempt draws 1 + 5000 problems,
-// the second spends the rest of the deal's 10,000 on its first frog and one on its second, and
-// the other 24 attempts draw one a frog: not the 1.3 million the clashes alone would ask for.
+// attempt. Once frog 0 shows 11 every problem clashes. Counted by hand, three draws a problem:
+// frog 0's number comes at the first problem of attempt 1, frog 1 spends the rest of the deal's
+// 2,000, and the other 25 attempts draw one a frog; then the scatter's two draws. Not the 1.3
+// million problems the clashes alone would ask for.
 TEST(LevelEquations, DealGivesUpAfterItsTwentySixthAttemptWithinItsProblemBudget) {
     constexpr std::uint32_t kSeed = 5;
-    constexpr long kDraws = 3 * (5001 + 4999 + 1 + 24 * 2) + 2;
+    static_assert(CGameBoard::kMaxDealProblems == 2000, "counted for a budget of 2,000");
+    constexpr long kDraws = 3 * (1 + 1999 + 25 * 2) + 2;
     GameGlobalsGuard globals(kSeed);
     CGameBoard board;
     globals.Seed(kSeed);
@@ -172,7 +171,7 @@ TEST(LevelEquations, DealGivesUpAfterItsTwentySixthAttemptWithinItsProblemBudget
 // "Error!" with value 0, and every frog's number clashes. The deal still ends after few draws.
 TEST(LevelEquations, SettingsWithoutOperatorsDealWithinTheProblemBudget) {
     constexpr std::uint32_t kSeed = 9;
-    constexpr long kMostDraws = 3 * (10000 + 26 * 10) + 2;
+    constexpr long kMostDraws = 3 * (CGameBoard::kMaxDealProblems + 26 * 10) + 2;
     GameGlobalsGuard globals(kSeed);
     CGameBoard board;
     globals.Seed(kSeed);
