@@ -16,11 +16,10 @@ class CPlopperDoc;
 
 // The one view of the game and its main loop. A frame timer composes every frame in the
 // window's picture, unseen, and shows what changed in one transfer; a clock timer advances the
-// game clock; a
-// left press goes straight to the board. What the board draws on a window context reaches the
-// screen at once, also while a level screen holds the game and no event loop turns. The view
-// is 640 by 422 and places itself in its parent whenever the parent is resized; with Big Pond
-// on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
+// game clock; a left press goes straight to the board. What the board draws on a window context
+// reaches the screen at once, also while a level screen holds the game and no event loop turns.
+// The view is 640 by 422 and places itself in its parent whenever the parent is resized; with
+// Big Pond on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
 class CPlopperView : public QWidget {
 public:
     static constexpr int kWidth = 640;
