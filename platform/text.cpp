@@ -99,14 +99,15 @@ double WidestLine(const QtFace& face, const QStringList& lines) {
 }
 
 // How far before and above the rectangle's corner a line of the text may start, with a pixel
-// to spare: a line wider or taller than its rectangle starts outside it when centred.
+// to spare: a line wider or taller than its rectangle starts outside it when centred, and one
+// that starts a whole pixel inside needs none, so a score at the pond's top edge is kept too.
 CPoint OverhangOf(const QtFace& face, const QStringList& lines, const CRect& rc, unsigned nFormat) {
     const QRectF box(0, 0, rc.Width(), rc.Height());
     const double left =
         (nFormat & DT_CENTER) != 0 ? (box.width() - WidestLine(face, lines)) / 2 : 0;
     const double top = FirstLineTop(box, face.lineHeight, nFormat);
-    return CPoint(static_cast<int>(std::ceil(std::max(0.0, -left))) + 1,
-                  static_cast<int>(std::ceil(std::max(0.0, -top))) + 1);
+    return CPoint(static_cast<int>(std::max(0.0, std::ceil(1.0 - left))),
+                  static_cast<int>(std::max(0.0, std::ceil(1.0 - top))));
 }
 
 // The smallest box around the covered pixels of the rectangle-sized `image` at (dx, dy).

@@ -143,7 +143,8 @@ TEST(DrawText, ATextDrawnAgainFromItsKeptMaskIsPixelForPixelQtsOwn) {
         {"Two lines\nof text", 140, RGB(10, 200, 30), DT_CENTER | DT_VCENTER},
     };
     const CRect places[] = {{40, 30, 140, 70}, {0, 0, 90, 30},      {3, 2, 40, 20},
-                            {-25, 10, 60, 40}, {170, 60, 290, 110}, {20, -12, 140, 14}};
+                            {-25, 10, 60, 40}, {170, 60, 290, 110}, {20, -12, 140, 14},
+                            {150, 0, 220, 70}, {0, 5, 150, 75}};
     int variant = 0;
     for (const KeptTextCase& c : cases) {
         CFont font;
