@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "platform/resample.h"
@@ -12,17 +16,22 @@ namespace {
 // sound is converted to them by our own code. SDL itself then never resamples, so it holds
 // nothing back: its resampler keeps the last frames of a sound even after a flush.
 // About 23 ms at 44.1 kHz: a new sound still starts at once to the ear, and the audio thread
-// wakes half as often as with 512, which counts while the pond plays on in silence.
+// wakes half as often as with 512.
 constexpr Uint16 kWantedSamples = 1024;
 constexpr int kAllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 }  // namespace
 
+// The timer belongs to the Qt application, which may be gone first at exit.
+struct CSdlAudioOutput::IdleTimer {
+    QPointer<QTimer> pTimer;
+    ~IdleTimer() { delete pTimer; }
+};
+
 CSdlAudioOutput::CSdlAudioOutput(int nWantedRate) : m_nWantedRate(nWantedRate) {}
 
 CSdlAudioOutput::~CSdlAudioOutput() {
-    if (m_nDevice != 0) {
-        SDL_CloseAudioDevice(m_nDevice);
-    }
+    m_pIdleTimer.reset();
+    Close();
     if (m_bStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -56,6 +65,37 @@ bool CSdlAudioOutput::Open() {
     return true;
 }
 
+void CSdlAudioOutput::Close() {
+    if (m_nDevice != 0) {
+        SDL_CloseAudioDevice(m_nDevice);
+        m_nDevice = 0;
+    }
+}
+
+void CSdlAudioOutput::CloseWhenIdle() {
+    QCoreApplication* pApp = QCoreApplication::instance();
+    if (pApp == nullptr) {
+        return;
+    }
+    if (!m_pIdleTimer) {
+        m_pIdleTimer = std::make_unique<IdleTimer>();
+        m_pIdleTimer->pTimer = new QTimer(pApp);
+        m_pIdleTimer->pTimer->setSingleShot(true);
+        // Still playing when the time is up (the device runs late): look again later.
+        QObject::connect(m_pIdleTimer->pTimer, &QTimer::timeout,
+                         [this] { QueuedBytes() == 0 ? Close() : CloseWhenIdle(); });
+    }
+    if (m_pIdleTimer->pTimer == nullptr) {
+        return;
+    }
+    const std::uint64_t bytesPerSecond =
+        std::uint64_t{m_nFreq} * static_cast<std::uint64_t>(m_nChannels) * sizeof(std::int16_t);
+    const std::uint64_t queuedMs =
+        QueuedBytes() * 1000 / std::max<std::uint64_t>(1, bytesPerSecond);
+    m_pIdleTimer->pTimer->start(static_cast<int>(std::min<std::uint64_t>(queuedMs, 3'600'000)) +
+                                kIdleCloseMs);
+}
+
 bool CSdlAudioOutput::Play(const std::uint8_t* wave, std::size_t size) {
     const std::optional<WaveData> parsed = ParseWave(wave, size);
     if (!parsed || !Open()) {
@@ -65,7 +105,10 @@ bool CSdlAudioOutput::Play(const std::uint8_t* wave, std::size_t size) {
         ConvertToDevice(parsed->samples, parsed->rate, m_nFreq, m_nChannels);
     SDL_ClearQueuedAudio(m_nDevice);
     const auto bytes = static_cast<Uint32>(converted.size() * sizeof(std::int16_t));
-    return converted.empty() || SDL_QueueAudio(m_nDevice, converted.data(), bytes) == 0;
+    const bool bQueued =
+        converted.empty() || SDL_QueueAudio(m_nDevice, converted.data(), bytes) == 0;
+    CloseWhenIdle();
+    return bQueued;
 }
 
 std::size_t CSdlAudioOutput::QueuedBytes() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -56,6 +58,37 @@ TEST(SdlAudioOutput, AnEmptySoundIsPlayedAsSilence) {
     const std::vector<std::uint8_t> empty = MakeWave(22253, 0);
     EXPECT_TRUE(output.Play(empty.data(), empty.size()));
     EXPECT_EQ(output.QueuedBytes(), 0u);
+}
+
+// Runs the event loop until `done` or `limitMs` have passed; returns the milliseconds taken.
+template <class Done>
+qint64 RunEventsUntil(Done done, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return clock.elapsed();
+}
+
+// An open device's thread wakes dozens of times a second even in silence, so the device is
+// closed once idle; but never under a sound that is still playing.
+TEST(SdlAudioOutput, ClosesTheDeviceWhenIdleAndOpensItForTheNextSound) {
+    CSdlAudioOutput output;
+    const std::vector<std::uint8_t> longSound = MakeWave(22253, 22253);  // one second
+    ASSERT_TRUE(output.Play(longSound.data(), longSound.size()));
+    RunEventsUntil([&] { return !output.IsOpen(); }, 700);
+    EXPECT_TRUE(output.IsOpen());
+    EXPECT_GT(output.QueuedBytes(), 0u);
+
+    const qint64 ms = RunEventsUntil([&] { return !output.IsOpen(); }, 5000);
+    EXPECT_FALSE(output.IsOpen());
+    EXPECT_GE(ms, CSdlAudioOutput::kIdleCloseMs);
+
+    const std::vector<std::uint8_t> shortSound = MakeWave(22253, 2000);
+    ASSERT_TRUE(output.Play(shortSound.data(), shortSound.size()));
+    EXPECT_TRUE(output.IsOpen());
+    EXPECT_GT(output.QueuedBytes(), 0u);
 }
 
 TEST(SdlAudioOutput, ADeviceThatCannotOpenIsReportedOnEveryPlay) {
