@@ -120,12 +120,21 @@ CDamageTiles CPlopperView::PutBackBackground() {
     return putBack;
 }
 
+// One repaint of the bounding box: a region of many rectangles would send Qt down its slow
+// clipped path and flush each rectangle on its own.
 void CPlopperView::PresentFrame(const CDamageTiles& changed) {
+    const std::vector<CRect> rects = changed.Rects();
     QRect bounds;
-    for (const CRect& rc : changed.Rects()) {
+    for (const CRect& rc : rects) {
         bounds |= QRect(rc.left, rc.top, rc.Width(), rc.Height());
     }
-    repaint(m_bBigPond ? BigPond().ToArea(bounds) : bounds);
+    if (m_bBigPond) {
+        repaint(BigPond().ToArea(bounds));
+        return;
+    }
+    const QScopedValueRollback changes(m_pFrameChanges, &rects);
+    m_frameBounds = bounds;
+    repaint(bounds);
 }
 
 void CPlopperView::StepGame(CDC* pDC) {
@@ -242,6 +251,15 @@ void CPlopperView::paintEvent(QPaintEvent* event) {
         return;
     }
     const QImage picture = WrapSurface(m_surface);
+    // Anything Qt asked for besides the frame's own box (an uncovered or resized window) is
+    // painted whole.
+    if (m_pFrameChanges != nullptr && event->region() == QRegion(m_frameBounds)) {
+        for (const CRect& rc : *m_pFrameChanges) {
+            const QRect r(rc.left, rc.top, rc.Width(), rc.Height());
+            painter.drawImage(r, picture, r);
+        }
+        return;
+    }
     for (const QRect& r : event->region()) {
         painter.drawImage(r, picture, r);
     }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/damagedc.h"
@@ -75,6 +76,10 @@ private:
     // What the last pond frame drew over the background; the whole picture is redrawn instead
     // when anything else drew on the window since.
     CDamageTiles m_lastDrawn;
+    // Set while a frame repaints the bounding box of what it changed: the window's backing
+    // store keeps last frame's pixels, so only these need copying there.
+    const std::vector<CRect>* m_pFrameChanges = nullptr;
+    QRect m_frameBounds;
     bool m_bWholeStale = true;
     int m_nFramesRunning = 0;
 

@@ -10,7 +10,7 @@ struct Run {
 };
 
 // The runs of set bits of one row, left to right.
-std::vector<Run> RunsOf(std::uint32_t bits) {
+std::vector<Run> RunsOf(std::uint64_t bits) {
     std::vector<Run> runs;
     while (bits != 0) {
         const int first = std::countr_zero(bits);
@@ -33,7 +33,7 @@ void CDamageTiles::Add(const CRect& rc) {
     }
     const int first = left / kTile;
     const int last = (right - 1) / kTile;
-    const std::uint32_t mask = (~std::uint32_t{0} >> (31 - last)) & (~std::uint32_t{0} << first);
+    const std::uint64_t mask = (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
     for (int r = top / kTile; r <= (bottom - 1) / kTile; ++r) {
         m_rows[static_cast<std::size_t>(r)] |= mask;
     }

@@ -6,12 +6,12 @@
 
 #include "platform/geometry.h"
 
-// Which 32 by 32 tiles of the pond have been drawn on. Noting a drawing costs a few bit
+// Which 16 by 16 tiles of the pond have been drawn on. Noting a drawing costs a few bit
 // operations, and the tiles come back as a few rectangles to put back and to show, where the
 // exact areas would be hundreds of small ones, each costly to paint.
 class CDamageTiles {
 public:
-    static constexpr int kTile = 32;
+    static constexpr int kTile = 16;
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 422;
 
@@ -26,7 +26,7 @@ public:
 private:
     static constexpr int kColumns = (kWidth + kTile - 1) / kTile;
     static constexpr int kRows = (kHeight + kTile - 1) / kTile;
-    static_assert(kColumns <= 32, "a row's tiles are the bits of one word");
+    static_assert(kColumns <= 64, "a row's tiles are the bits of one word");
 
-    std::array<std::uint32_t, kRows> m_rows{};  // bit c of row r: the tile at column c, row r
+    std::array<std::uint64_t, kRows> m_rows{};  // bit c of row r: the tile at column c, row r
 };

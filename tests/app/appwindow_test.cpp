@@ -3,10 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QTest>
 
 #include "app/commandids.h"
@@ -253,39 +252,25 @@ TEST_F(AppWindowTest, FramesBehindAFailedSoundsBoxNeverRestartTheIntro) {
     EXPECT_EQ(boxesOfOneIntro(true), nAlone);
 }
 
-// What the view has painted so far, kept from its picture wherever a paint reached.
-class PaintedScreen : public QObject {
-public:
-    explicit PaintedScreen(CPlopperView& view) : m_view(view), m_screen(view.Picture()) {
-        m_view.installEventFilter(this);
+// What the screen shows of the view: its part of the window's backing store, which Qt keeps
+// between paints and sends to the screen.
+QImage Shown(const CPlopperView& view) {
+    const auto* pStore = dynamic_cast<const QImage*>(view.backingStore()->paintDevice());
+    if (pStore == nullptr) {
+        return {};
     }
-    ~PaintedScreen() override { m_view.removeEventFilter(this); }
-    const QImage& Image() const { return m_screen; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_view && event->type() == QEvent::Paint) {
-            const QImage picture = m_view.Picture();
-            QPainter painter(&m_screen);
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
-                painter.drawImage(r, picture, r);
-            }
-        }
-        return false;
-    }
-
-private:
-    CPlopperView& m_view;
-    QImage m_screen;
-};
+    const QPoint at = view.mapTo(view.window(), QPoint(0, 0));
+    return pStore->copy(QRect(at, view.size())).convertToFormat(QImage::Format_RGB32);
+}
 
 // Frames show only what changed; a picture that changed where nothing was shown would leave
 // the screen behind. Clicks, tongues, a level end and the next intro are played through.
 TEST_F(AppWindowTest, TheScreenAlwaysShowsTheWholePicture) {
     m_pApp->View().repaint();
-    PaintedScreen screen(m_pApp->View());
     const auto expectShown = [&](const char* after) {
-        ASSERT_EQ(screen.Image(), m_pApp->View().Picture()) << "after " << after;
+        ASSERT_EQ(Shown(m_pApp->View()),
+                  m_pApp->View().Picture().convertToFormat(QImage::Format_RGB32))
+            << "after " << after;
     };
     const int nLevel = Board().m_nLevel;
     for (int frame = 0; frame < 30; ++frame) {

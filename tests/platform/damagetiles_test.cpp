@@ -12,10 +12,11 @@ namespace {
 // The rectangles cover exactly the tiles the drawings reached, clipped to the pond, and never
 // overlap, whatever was added.
 TEST(DamageTilesTest, RectanglesCoverExactlyTheTilesReached) {
+    constexpr int kTile = CDamageTiles::kTile;
     const std::vector<std::vector<CRect>> kCases = {
         {},
         {CRect(0, 0, 1, 1)},
-        {CRect(31, 31, 33, 33)},                                // one pixel short of four tiles
+        {CRect(kTile - 1, kTile - 1, kTile + 1, kTile + 1)},  // one pixel in each of four tiles
         {CRect(-50, -50, 10, 700), CRect(630, 400, 900, 900)},  // clipped at every edge
         {CRect(10, 10, 100, 100), CRect(10, 100, 100, 200), CRect(300, 40, 310, 50)},
         {CRect(0, 0, 640, 422)},
@@ -30,10 +31,10 @@ TEST(DamageTilesTest, RectanglesCoverExactlyTheTilesReached) {
             const QRect area =
                 QRect(rc.left, rc.top, rc.Width(), rc.Height()) & QRect(0, 0, 640, 422);
             if (!area.isEmpty()) {
-                const int left = area.left() / 32 * 32;
-                const int top = area.top() / 32 * 32;
-                const int right = (area.right() / 32 + 1) * 32;
-                const int bottom = (area.bottom() / 32 + 1) * 32;
+                const int left = area.left() / kTile * kTile;
+                const int top = area.top() / kTile * kTile;
+                const int right = (area.right() / kTile + 1) * kTile;
+                const int bottom = (area.bottom() / kTile + 1) * kTile;
                 expected += QRect(left, top, right - left, bottom - top) & QRect(0, 0, 640, 422);
             }
         }
@@ -60,7 +61,7 @@ TEST(DamageDCTest, DrawingsNoteTheirTilesUntilTaken) {
     dc.CreateCompatibleDC(nullptr);
     dc.SelectObject(&picture);
     dc.FillSolidRect(40, 40, 10, 30, RGB(1, 2, 3));
-    EXPECT_EQ(dc.TakeDamage().Rects(), (std::vector<CRect>{CRect(32, 32, 64, 96)}));
+    EXPECT_EQ(dc.TakeDamage().Rects(), (std::vector<CRect>{CRect(32, 32, 64, 80)}));
     EXPECT_TRUE(dc.TakeDamage().Rects().empty());
 }
 
