@@ -74,7 +74,8 @@ void CSdlAudioOutput::Close() {
 
 void CSdlAudioOutput::CloseWhenIdle() {
     QCoreApplication* pApp = QCoreApplication::instance();
-    if (pApp == nullptr) {
+    // The disk driver starts its file over at each open: a capture would keep only the last sound.
+    if (pApp == nullptr || SDL_strcmp(SDL_GetCurrentAudioDriver(), "disk") == 0) {
         return;
     }
     if (!m_pIdleTimer) {

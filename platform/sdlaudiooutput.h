@@ -12,7 +12,8 @@
 // rate and channels (ConvertToDevice) and queued after what was still queued is dropped, so a
 // new sound replaces the one playing. Where a Qt event loop runs, the device closes once it
 // has played nothing for kIdleCloseMs, and the next Play opens it again: an open device's
-// thread wakes dozens of times a second even in silence. It closes when the output is destroyed.
+// thread wakes dozens of times a second even in silence. SDL's disk driver, which captures what
+// is played, stays open. The device closes when the output is destroyed.
 class CSdlAudioOutput : public IAudioOutput {
 public:
     explicit CSdlAudioOutput(int nWantedRate = 44100);
