@@ -1,5 +1,6 @@
 #include "app/plopperview.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -252,8 +253,11 @@ void CPlopperView::paintEvent(QPaintEvent* event) {
     }
     const QImage picture = WrapSurface(m_surface);
     // Anything Qt asked for besides the frame's own box (an uncovered or resized window) is
-    // painted whole.
-    if (m_pFrameChanges != nullptr && event->region() == QRegion(m_frameBounds)) {
+    // painted whole, and so is everything after the backing store was made anew at a new size.
+    const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
+    const bool bStoreKept = storeSize == m_storeSize;
+    m_storeSize = storeSize;
+    if (m_pFrameChanges != nullptr && bStoreKept && event->region() == QRegion(m_frameBounds)) {
         for (const CRect& rc : *m_pFrameChanges) {
             const QRect r(rc.left, rc.top, rc.Width(), rc.Height());
             painter.drawImage(r, picture, r);

@@ -80,6 +80,7 @@ private:
     // store keeps last frame's pixels, so only these need copying there.
     const std::vector<CRect>* m_pFrameChanges = nullptr;
     QRect m_frameBounds;
+    QSize m_storeSize;  // of the window's backing store at the last paint
     bool m_bWholeStale = true;
     int m_nFramesRunning = 0;
 

@@ -264,7 +264,8 @@ QImage Shown(const CPlopperView& view) {
 }
 
 // Frames show only what changed; a picture that changed where nothing was shown would leave
-// the screen behind. Clicks, tongues, a level end and the next intro are played through.
+// the screen behind. Clicks, tongues, a resize, a level end and the next intro are played
+// through.
 TEST_F(AppWindowTest, TheScreenAlwaysShowsTheWholePicture) {
     m_pApp->View().repaint();
     const auto expectShown = [&](const char* after) {
@@ -276,6 +277,12 @@ TEST_F(AppWindowTest, TheScreenAlwaysShowsTheWholePicture) {
     for (int frame = 0; frame < 30; ++frame) {
         AppFixture::Frame();
         expectShown("a frame");
+    }
+    // A new size makes a new backing store, which a frame's first paint fills whole.
+    for (int resize = 0; resize < 4; ++resize) {
+        Frame().resize(Frame().size() + QSize(16, 8));
+        AppFixture::Frame();
+        expectShown("a resize");
     }
     ASSERT_TRUE(ClickBugOf({Board().m_nSelDidu}, false));
     expectShown("a wrong bug");
