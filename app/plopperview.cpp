@@ -25,6 +25,10 @@ QImage WrapSurface(const CWindowSurface& surface) {
                   static_cast<qsizetype>(picture.Width()) * 4, QImage::Format_RGB32);
 }
 
+QRect ToQRect(const CRect& rc) {
+    return QRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
 }  // namespace
 
 CPlopperView::CPlopperView(CPlopperDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
@@ -127,7 +131,7 @@ void CPlopperView::PresentFrame(const CDamageTiles& changed) {
     const std::vector<CRect> rects = changed.Rects();
     QRect bounds;
     for (const CRect& rc : rects) {
-        bounds |= QRect(rc.left, rc.top, rc.Width(), rc.Height());
+        bounds |= ToQRect(rc);
     }
     if (m_bBigPond) {
         repaint(BigPond().ToArea(bounds));
@@ -193,8 +197,7 @@ void CPlopperView::Present(const CRect& rc) {
     // Painted and flushed to the screen before this returns, event loop or not. The next frame
     // cannot know what was drawn here, so it draws the whole pond again.
     m_bWholeStale = true;
-    const QRect pondRect(rc.left, rc.top, rc.Width(), rc.Height());
-    repaint(m_bBigPond ? BigPond().ToArea(pondRect) : pondRect);
+    repaint(m_bBigPond ? BigPond().ToArea(ToQRect(rc)) : ToQRect(rc));
 }
 
 void CPlopperView::SetBigPond(bool bOn) {
@@ -259,8 +262,7 @@ void CPlopperView::paintEvent(QPaintEvent* event) {
     m_storeSize = storeSize;
     if (m_pFrameChanges != nullptr && bStoreKept && event->region() == QRegion(m_frameBounds)) {
         for (const CRect& rc : *m_pFrameChanges) {
-            const QRect r(rc.left, rc.top, rc.Width(), rc.Height());
-            painter.drawImage(r, picture, r);
+            painter.drawImage(ToQRect(rc), picture, ToQRect(rc));
         }
         return;
     }
