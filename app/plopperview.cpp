@@ -45,9 +45,6 @@ CPlopperView::~CPlopperView() {
     if (m_nFrameTimer != 0) {
         killTimer(m_nFrameTimer);
     }
-    if (m_nClockTimer != 0) {
-        killTimer(m_nClockTimer);
-    }
 }
 
 CGameBoard& CPlopperView::Board() {
@@ -58,7 +55,6 @@ void CPlopperView::OnInitialUpdate() {
     m_bBufferReady = 0;
     m_pBackground = std::make_unique<CBitmapStrip>(kPondPicture);
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
-    RestartTimer(m_nClockTimer, kClockPeriodMs);
     g_fGameClock = 0.0f;
 
     CWindowDC dc(m_surface);
@@ -69,6 +65,9 @@ void CPlopperView::OnInitialUpdate() {
 }
 
 void CPlopperView::OnFrameTimer() {
+    // The game clock counts frame events, which times the "Munchy" label's blink in frames;
+    // a timer of its own would only wake the game more often.
+    g_fGameClock += 1.0f;
     // A fresh timer before the step: the toolkit never re-enters a running timer's handler, so
     // a dialog opened inside this step would otherwise get no frames behind it.
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
@@ -78,11 +77,6 @@ void CPlopperView::OnFrameTimer() {
         RunHandler([this] { DrawFrame(); });
     }
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
-    RestartTimer(m_nClockTimer, kClockPeriodMs);
-}
-
-void CPlopperView::OnClockTimer() {
-    g_fGameClock += 1.0f;
 }
 
 // The pond is composed straight into the window's picture, which is shown only by the one
@@ -225,9 +219,7 @@ CBigPond CPlopperView::BigPond() const {
 }
 
 void CPlopperView::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_nClockTimer) {
-        OnClockTimer();
-    } else if (event->timerId() == m_nFrameTimer) {
+    if (event->timerId() == m_nFrameTimer) {
         OnFrameTimer();
     }
 }

@@ -15,9 +15,9 @@ class CBitmapStrip;
 class CGameBoard;
 class CPlopperDoc;
 
-// The one view of the game and its main loop. A frame timer composes every frame in the
-// window's picture, unseen, and shows what changed in one transfer; a clock timer advances the
-// game clock; a left press goes straight to the board. What the board draws on a window context
+// The one view of the game and its main loop. A frame timer advances the game clock by one,
+// composes every frame in the window's picture, unseen, and shows what changed in one transfer;
+// a left press goes straight to the board. What the board draws on a window context
 // reaches the screen at once, also while a level screen holds the game and no event loop turns.
 // The view is 640 by 422 and places itself in its parent whenever the parent is resized; with
 // Big Pond on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
@@ -26,17 +26,14 @@ public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 422;
     static constexpr int kFramePeriodMs = 100;
-    // One clock tick a frame, which gives the "Munchy" label its blink.
-    static constexpr int kClockPeriodMs = 55;
 
     CPlopperView(CPlopperDoc& doc, QWidget* parent);
     ~CPlopperView() override;
 
-    // Builds the buffer and the background, resets the game clock and (re)starts both timers.
+    // Builds the buffer and the background, resets the game clock and (re)starts the timer.
     void OnInitialUpdate();
-    // What the timers run; public so that tests can drive frames without waiting.
+    // What the timer runs; public so that tests can drive frames without waiting.
     void OnFrameTimer();
-    void OnClockTimer();
     void OnLButtonDown(QPoint point);
     // One extra step of the game drawn straight onto the window (Ctrl+R).
     void OnRedraw();
@@ -87,7 +84,6 @@ private:
     CPlopperDoc& m_doc;
     CWindowSurface m_surface{kWidth, kHeight};
     int m_nFrameTimer = 0;
-    int m_nClockTimer = 0;
     int m_nDepth = 0;
     bool m_bIntroRunning = false;
     std::function<void()> m_onIdle;

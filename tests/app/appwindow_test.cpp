@@ -134,6 +134,17 @@ TEST_F(AppWindowTest, CtrlNStartsANewGameAndCtrlRStepsTheBoardOnce) {
     EXPECT_EQ(bug.m_fX, fX + bug.m_fVX);
 }
 
+// The clock times the "Munchy" label's blink in frames, so it must count exactly those.
+TEST_F(AppWindowTest, TheGameClockCountsTheFramesSinceTheLastNewGame) {
+    Press(Qt::Key_N);
+    EXPECT_EQ(g_fGameClock, 0.0f);
+    for (int i = 0; i < 9; ++i) {
+        AppFixture::Frame();
+    }
+    Press(Qt::Key_R);
+    EXPECT_EQ(g_fGameClock, 9.0f);
+}
+
 TEST_F(AppWindowTest, CtrlSSavesOnlyTheDocumentsRecordAndCtrlOReadsItBack) {
     const std::string path = (m_dir.Path() / "record.mfa").string();
     const std::string header = m_pApp->Document().m_strHeader;
