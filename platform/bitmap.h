@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/hugepages.h"
+
 class CDC;
 
 // The bitmap description of the platform's GetBitmap.
@@ -66,6 +68,6 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     bool m_bMonochrome = false;
-    std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint32_t, CHugePageAllocator<std::uint32_t>> m_pixels;
     CDC* m_pSelectedIn = nullptr;
 };
