@@ -1,6 +1,7 @@
 #include "platform/dc.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/pixel.h"
@@ -129,11 +130,31 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     if (rc.IsRectEmpty()) {
         return;
     }
+    // Only what changes is written, and the fill says where: a fill over its own colour, such
+    // as the wipe over a window that is black already, then costs the window no transfer.
     const std::uint32_t value = FillValue(*pTarget, color);
+    const auto differs = [value](std::uint32_t pixel) { return pixel != value; };
+    CRect changed(rc.right, rc.bottom, rc.left, rc.top);  // empty until a row changes
     for (int row = rc.top; row < rc.bottom; ++row) {
         std::uint32_t* line = pTarget->Bits() + static_cast<std::size_t>(row) * pTarget->Width();
-        std::fill(line + rc.left, line + rc.right, value);
+        std::uint32_t* const first = std::find_if(line + rc.left, line + rc.right, differs);
+        if (first == line + rc.right) {
+            continue;
+        }
+        std::uint32_t* const last =
+            std::find_if(std::reverse_iterator(line + rc.right), std::reverse_iterator(first),
+                         differs)
+                .base();
+        std::fill(first, last, value);
+        changed.left = std::min(changed.left, static_cast<int>(first - line));
+        changed.right = std::max(changed.right, static_cast<int>(last - line));
+        changed.top = std::min(changed.top, row);
+        changed.bottom = row + 1;
     }
+    Filled(rc, changed);
+}
+
+void CDC::Filled(const CRect& rc, const CRect&) {
     Drawn(rc);
 }
 
@@ -180,4 +201,10 @@ CWindowDC::CWindowDC(CWindowSurface& surface) : m_surface(surface) {
 
 void CWindowDC::Drawn(const CRect& rc) {
     m_surface.Present(rc);
+}
+
+void CWindowDC::Filled(const CRect&, const CRect& changed) {
+    if (!changed.IsRectEmpty()) {
+        Drawn(changed);
+    }
 }

@@ -73,6 +73,9 @@ protected:
     // Called after every drawing operation with the area it may have changed; a window
     // context presents that area.
     virtual void Drawn(const CRect&) {}
+    // After a fill of `rc` that changed the pixels within `changed` (empty when it changed
+    // none). By default the whole fill counts as drawn.
+    virtual void Filled(const CRect& rc, const CRect& changed);
 
     CBitmap* m_pBitmap = nullptr;
     // What SelectObject(nullptr) selects: the memory context's own bitmap, a window's picture.
@@ -120,6 +123,8 @@ public:
 
 protected:
     void Drawn(const CRect& rc) override;
+    // Only what a fill changed is presented: the screen already shows the rest.
+    void Filled(const CRect& rc, const CRect& changed) override;
 
 private:
     CWindowSurface& m_surface;

@@ -280,4 +280,23 @@ TEST(WindowDC, PresentsTheClippedAreaOfEveryDrawing) {
     EXPECT_EQ(surface.Picture().Pixel(0, 0), 0xFF090909u);
 }
 
+// The screen shows the picture already, so a fill presents only the pixels it changed.
+TEST(WindowDC, AFillPresentsOnlyWhatItChanged) {
+    CWindowSurface surface(8, 6);
+    std::vector<CRect> presented;
+    surface.SetPresenter([&](const CRect& rc) { presented.push_back(rc); });
+    CWindowDC dc(surface);
+    dc.FillSolidRect(0, 0, 8, 6, RGB(0, 0, 0));  // the new picture is black already
+    EXPECT_TRUE(presented.empty());
+
+    surface.Picture().SetPixel(2, 1, kRed);
+    surface.Picture().SetPixel(5, 3, kRed);
+    dc.FillSolidRect(1, 0, 6, 5, RGB(0, 0, 0));
+    ASSERT_EQ(presented.size(), 1u);
+    EXPECT_EQ(presented[0], CRect(2, 1, 6, 4));
+    EXPECT_EQ(surface.Picture().Pixel(2, 1), 0xFF000000u);
+    EXPECT_EQ(surface.Picture().Pixel(5, 3), 0xFF000000u);
+    EXPECT_EQ(dc.GetBkColor(), RGB(0, 0, 0));
+}
+
 }  // namespace
