@@ -1,0 +1,209 @@
+// What an X server shows of the game. On X11 the view sends its pictures to the server from
+// shared memory, past Qt's backing store; this program starts a virtual X server of its own
+// (Xvfb) and reads the view's window back from it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/bigpond.h"
+#include "app/mainframe.h"
+#include "app/plopperview.h"
+#include "appfixture.h"
+#include "board/gameboard.h"
+
+namespace {
+
+bool g_bXServer = false;
+int g_nXErrors = 0;
+
+// The window's pixels as the server holds them.
+QImage OnScreen(const QWidget& widget) {
+    xcb_connection_t* pConnection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const int width = widget.width();
+    const int height = widget.height();
+    xcb_get_image_reply_t* pReply = xcb_get_image_reply(
+        pConnection,
+        xcb_get_image(pConnection, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                      static_cast<xcb_window_t>(widget.winId()), 0, 0, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), ~0u),
+        nullptr);
+    if (pReply == nullptr) {
+        return {};
+    }
+    QImage image(xcb_get_image_data(pReply), width, height, static_cast<qsizetype>(width) * 4,
+                 QImage::Format_RGB32);
+    image = image.copy();
+    std::free(pReply);
+    for (int y = 0; y < height; ++y) {
+        auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            pRow[x] |= 0xff000000u;
+        }
+    }
+    return image;
+}
+
+class X11ScreenTest : public AppFixture {
+protected:
+    void SetUp() override {
+        if (!g_bXServer) {
+            GTEST_SKIP() << "no Xvfb to show the game on";
+        }
+        m_nXErrorsBefore = g_nXErrors;
+        Start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&View()));
+        PassIntro();
+    }
+    void TearDown() override {
+        EXPECT_EQ(g_nXErrors, m_nXErrorsBefore) << "the X server refused a request";
+    }
+
+    CPlopperView& View() { return m_pApp->View(); }
+    // What the screen should show: the pond, scaled when it is big.
+    QImage Expected() {
+        const QImage pond = View().Picture().convertToFormat(QImage::Format_RGB32);
+        if (!View().IsBigPond()) {
+            return pond;
+        }
+        QImage picture(View().size(), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        CBigPond(pond.size(), View().size()).Paint(painter, pond, picture.rect());
+        return picture;
+    }
+    // A big pond's edge rows, partly covered, are rounded one way when a part of the view is
+    // painted and another when all of it is; inside them, every pixel is compared.
+    QRect Compared() {
+        if (!View().IsBigPond()) {
+            return View().rect();
+        }
+        const QRectF target =
+            CBigPond(QSize(CPlopperView::kWidth, CPlopperView::kHeight), View().size()).Target();
+        return target.adjusted(1, 1, -1, -1).toRect();
+    }
+    void ExpectShown(const char* after) {
+        // Whatever the server still has to read is read before it answers.
+        QApplication::processEvents();
+        ASSERT_EQ(OnScreen(View()).copy(Compared()), Expected().copy(Compared()))
+            << "after " << after;
+    }
+
+    int m_nXErrorsBefore = 0;
+};
+
+// Frames send only what changed, so a picture that changed where nothing was sent would leave
+// the screen behind. Clicks, tongues, a level end and the next intro are played through.
+TEST_F(X11ScreenTest, TheScreenAlwaysShowsTheWholePicture) {
+    ASSERT_TRUE(View().testAttribute(Qt::WA_PaintOnScreen)) << "pictures go through Qt";
+    ExpectShown("the intro");
+    const int nLevel = Board().m_nLevel;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        ExpectShown("a frame");
+    }
+    ASSERT_TRUE(ClickBugOf({Board().m_nSelDidu}, false));
+    ExpectShown("a wrong bug");
+    while (Board().m_nLevel == nLevel && EatOneBug()) {
+        ExpectShown("a bug eaten");
+        Frame();
+        ExpectShown("a frame");
+    }
+    ASSERT_NE(Board().m_nLevel, nLevel);
+    PassIntro();
+    Frame();
+    ExpectShown("the next level's first frame");
+}
+
+// The canvas is made anew at each size of the view.
+TEST_F(X11ScreenTest, ABigPondShowsThePondScaledAndBack) {
+    for (const bool bBig : {true, false, true}) {
+        View().SetBigPond(bBig);
+        QApplication::processEvents();
+        for (int frame = 0; frame < 5; ++frame) {
+            Frame();
+            ExpectShown(bBig ? "a big pond's frame" : "a small pond's frame");
+        }
+    }
+}
+
+// The server keeps nothing of a covered window; the view sends its picture again.
+TEST_F(X11ScreenTest, AnUncoveredViewShowsThePondAgain) {
+    Frame();
+    QWidget cover;
+    cover.setGeometry(m_pApp->MainFrame().geometry());
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    cover.hide();
+    QTest::qWait(50);
+    ExpectShown("the cover went");
+}
+
+// Starts Xvfb on a free display and returns its process, or 0 when there is none.
+pid_t StartXvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return 0;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string display;
+    char c = 0;
+    while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
+        display += c;
+    }
+    close(fds[0]);
+    if (display.empty()) {
+        return 0;
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return pid;
+}
+
+void CountXErrors(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains("XCB error")) {
+        ++g_nXErrors;
+    }
+    if (type != QtDebugMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    const pid_t server = StartXvfb();
+    g_bXServer = server > 0;
+    int nResult = 0;
+    {
+        qputenv("QT_QPA_PLATFORM", g_bXServer ? "xcb" : "offscreen");
+        qInstallMessageHandler(CountXErrors);
+        QApplication app(argc, argv);
+        nResult = RUN_ALL_TESTS();
+    }
+    if (g_bXServer) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+    return nResult;
+}
