@@ -33,12 +33,19 @@ QRect ToQRect(const CRect& rc) {
     return QRect(rc.left, rc.top, rc.Width(), rc.Height());
 }
 
+// Both images 32 bits a pixel.
 void CopyPixels(const QImage& from, QImage& to, const QRect& rect) {
     const QRect r = rect & from.rect() & to.rect();
+    if (r.isEmpty()) {
+        return;
+    }
     const size_t bytes = static_cast<size_t>(r.width()) * 4;
+    const uchar* pFrom = from.constScanLine(r.top()) + static_cast<ptrdiff_t>(r.left()) * 4;
+    uchar* pTo = to.scanLine(r.top()) + static_cast<ptrdiff_t>(r.left()) * 4;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::memcpy(to.scanLine(y) + static_cast<ptrdiff_t>(r.left()) * 4,
-                    from.constScanLine(y) + static_cast<ptrdiff_t>(r.left()) * 4, bytes);
+        std::memcpy(pTo, pFrom, bytes);
+        pFrom += from.bytesPerLine();
+        pTo += to.bytesPerLine();
     }
 }
 

@@ -102,7 +102,7 @@ protected:
 };
 
 // Frames send only what changed, so a picture that changed where nothing was sent would leave
-// the screen behind. Clicks, tongues, a level end and the next intro are played through.
+// the screen behind. Resizes, clicks, tongues, a level end and the next intro are played through.
 TEST_F(X11ScreenTest, TheScreenAlwaysShowsTheWholePicture) {
     ASSERT_TRUE(View().testAttribute(Qt::WA_PaintOnScreen)) << "pictures go through Qt";
     ExpectShown("the intro");
@@ -110,6 +110,13 @@ TEST_F(X11ScreenTest, TheScreenAlwaysShowsTheWholePicture) {
     for (int frame = 0; frame < 30; ++frame) {
         Frame();
         ExpectShown("a frame");
+    }
+    // The view keeps its place in a resized window.
+    for (int resize = 0; resize < 4; ++resize) {
+        m_pApp->MainFrame().resize(m_pApp->MainFrame().size() - QSize(16, 8));
+        QApplication::processEvents();
+        Frame();
+        ExpectShown("a resize");
     }
     ASSERT_TRUE(ClickBugOf({Board().m_nSelDidu}, false));
     ExpectShown("a wrong bug");
