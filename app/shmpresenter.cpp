@@ -81,17 +81,18 @@ struct CShmPresenter::Segment {
         }
         void* pAddress = shmat(id, nullptr, 0);
         const xcb_shm_seg_t seg = xcb_generate_id(pConnection);
-        const auto error = Owned(
-            pAddress == reinterpret_cast<void*>(-1)
-                ? nullptr
-                : xcb_request_check(pConnection, xcb_shm_attach_checked(pConnection, seg, id, 0)));
+        bool bAttached = false;
+        if (pAddress != reinterpret_cast<void*>(-1)) {
+            bAttached =
+                Owned(xcb_request_check(
+                    pConnection, xcb_shm_attach_checked(pConnection, seg, id, 0))) == nullptr;
+            if (!bAttached) {
+                shmdt(pAddress);
+            }
+        }
         // Marked for removal at once: the memory lasts while attached, and no more.
         shmctl(id, IPC_RMID, nullptr);
-        if (pAddress == reinterpret_cast<void*>(-1)) {
-            return nullptr;
-        }
-        if (error != nullptr) {
-            shmdt(pAddress);
+        if (!bAttached) {
             return nullptr;
         }
         auto pSegment = std::make_unique<Segment>();

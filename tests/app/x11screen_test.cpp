@@ -3,6 +3,7 @@
 // (Xvfb) and reads the view's window back from it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -163,6 +164,8 @@ pid_t StartXvfb() {
     }
     const pid_t pid = fork();
     if (pid == 0) {
+        // The server ends with this program, even one that crashed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
