@@ -1,10 +1,13 @@
 #include "app/mainframe.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 #include <span>
+#include <utility>
 
 #include "app/commandids.h"
 #include "app/plopperview.h"
@@ -73,7 +76,6 @@ CMainFrame::CMainFrame(CPlopperDoc& doc) {
     area->setPalette(palette);
     setCentralWidget(area);
     m_pView = new CPlopperView(doc, area);
-    m_pView->SetIdleHandler([this] { CloseIfRequested(); });
     BuildMenu();
     AddAccelerators();
     setWindowTitle(kWindowTitle);
@@ -84,11 +86,7 @@ CMainFrame::~CMainFrame() = default;
 QAction* CMainFrame::MakeAction(int nId, const QString& text, const QKeySequence& keys) {
     auto* action = new QAction(text, this);
     action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, [this, nId] {
-        if (m_onCommand) {
-            m_onCommand(nId);
-        }
-    });
+    connect(action, &QAction::triggered, this, [this, nId] { RunCommand(nId); });
     m_actions[nId] = action;
     return action;
 }
@@ -96,6 +94,7 @@ QAction* CMainFrame::MakeAction(int nId, const QString& text, const QKeySequence
 void CMainFrame::BuildMenu() {
     const auto fill = [this](const char* title, std::span<const MenuItem> items) {
         QMenu* menu = menuBar()->addMenu(title);
+        connect(menu, &QMenu::aboutToShow, this, [this] { HoldCommands(m_pView->IsBusy()); });
         for (const MenuItem& item : items) {
             if (item.nId == 0) {
                 menu->addSeparator();
@@ -126,6 +125,31 @@ void CMainFrame::AddAccelerators() {
     }
 }
 
+void CMainFrame::RunCommand(int nId) {
+    // A menu opened before a level screen began can still be clicked during it.
+    if (m_onCommand && (nId == ID_APP_EXIT || !m_pView->IsBusy())) {
+        m_onCommand(nId);
+    }
+}
+
+void CMainFrame::HoldCommands(bool bHeld) {
+    if (bHeld == !m_heldActions.empty()) {
+        return;
+    }
+    if (!bHeld) {
+        for (QAction* action : std::exchange(m_heldActions, {})) {
+            action->setEnabled(true);
+        }
+        return;
+    }
+    for (const auto& [nId, action] : m_actions) {
+        if (nId != ID_APP_EXIT && action->isEnabled()) {
+            action->setEnabled(false);
+            m_heldActions.push_back(action);
+        }
+    }
+}
+
 QAction* CMainFrame::Action(int nId) const {
     const auto it = m_actions.find(nId);
     return it == m_actions.end() ? nullptr : it->second;
@@ -138,15 +162,23 @@ void CMainFrame::OnTitleChanged(const std::string& strDocTitle) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_pView->IsBusy()) {
         m_bCloseRequested = true;
+        if (m_onBusyClose) {
+            m_onBusyClose();
+        }
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+    // Left to the last window's closing, a menu still open would keep the program running
+    // with no window. Without a running loop (tests drive the window by hand) there is none.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QCoreApplication::exit(0);
+    }
 }
 
-void CMainFrame::CloseIfRequested() {
-    if (m_bCloseRequested) {
-        m_bCloseRequested = false;
+void CMainFrame::OnViewIdle() {
+    HoldCommands(false);
+    if (std::exchange(m_bCloseRequested, false)) {
         close();
     }
 }

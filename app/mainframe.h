@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <vector>
 
 class CPlopperDoc;
 class CPlopperView;
@@ -10,8 +11,11 @@ class QAction;
 
 // The main window: the menu as the game offers it, the accelerators, a black client area that
 // holds the view, and the caption built from the document's title. Every command goes to the
-// command handler by its id. A close request that arrives while the view is busy (a level
-// screen holds the game) is remembered and honoured as soon as the view has finished.
+// command handler by its id; while the view is busy (a level screen holds the game) only Exit
+// does, and the menus show the rest greyed. A close request that arrives while the view is busy
+// is passed to the close handler (which ends the screen) and honoured as soon as the view has
+// finished. A window that closes ends the running event loops, so the program ends with it
+// even while a menu or another window is still open.
 class CMainFrame : public QMainWindow {
 public:
     static constexpr const char* kWindowTitle = "Munchy Didu Algebra I";
@@ -23,6 +27,10 @@ public:
     // The action of a command id; nullptr for an id the frame does not carry.
     QAction* Action(int nId) const;
     void SetCommandHandler(std::function<void(int)> handler) { m_onCommand = std::move(handler); }
+    // Called when a close request arrives while the view is busy.
+    void SetBusyCloseHandler(std::function<void()> handler) { m_onBusyClose = std::move(handler); }
+    // The view has finished: the commands are free again and a remembered close is honoured.
+    void OnViewIdle();
     // The caption: the document's title, a dash between two spaces, and the window title.
     void OnTitleChanged(const std::string& strDocTitle);
 
@@ -33,10 +41,14 @@ private:
     void BuildMenu();
     void AddAccelerators();
     QAction* MakeAction(int nId, const QString& text, const QKeySequence& keys);
-    void CloseIfRequested();
+    void RunCommand(int nId);
+    // Greys every command but Exit while the view is busy; gives back what it greyed after.
+    void HoldCommands(bool bHeld);
 
     CPlopperView* m_pView = nullptr;
     std::map<int, QAction*> m_actions;
+    std::vector<QAction*> m_heldActions;
     std::function<void(int)> m_onCommand;
+    std::function<void()> m_onBusyClose;
     bool m_bCloseRequested = false;
 };

@@ -31,6 +31,11 @@ CPlopperApp::CPlopperApp()
     };
     m_pDoc->m_onUpdateAllViews = [this] { View().update(); };
     m_pFrame->SetCommandHandler([this](int nId) { OnCommand(nId); });
+    m_pFrame->SetBusyCloseHandler([this] { m_pump.RequestClose(); });
+    View().SetIdleHandler([this] {
+        m_pFrame->OnViewIdle();
+        m_pump.DeliverKeptInput();
+    });
     m_pump.Hold(&View());
     m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
     ApplyExtras(m_extras.BigPond(), m_extras.FairDeal());

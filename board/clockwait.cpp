@@ -22,8 +22,7 @@ bool CClockWait::IsOver() {
 }
 
 void CClockWait::Finish() {
-    while (!IsOver()) {
-        PumpWindowSystem();
+    while (!IsOver() && PumpWindowSystem()) {
         PauseBriefly();
     }
 }
@@ -35,12 +34,13 @@ void WaitClockSeconds(int nSeconds) {
 int CountDrawingPasses(int nSeconds, const std::function<void()>& drawOnce) {
     CClockWait wait(nSeconds);
     int nPasses = 0;
+    bool bGoOn = true;
     do {
         drawOnce();
-        PumpWindowSystem();
+        bGoOn = PumpWindowSystem();
         if (nPasses < kMaxDrawingPasses) {
             ++nPasses;
         }
-    } while (!wait.IsOver());
+    } while (bGoOn && !wait.IsOver());
     return nPasses;
 }

@@ -6,8 +6,9 @@
 // The pauses of the level end and the level screens, in whole seconds of the program's clock
 // (CTime). A wait of N seconds starts at the second the clock reads and is over once the clock
 // reads at least N seconds later, so it lasts between N - 1 and N seconds. Every pass of a wait
-// lets the window system's own traffic through (PumpWindowSystem) and runs nothing of the game.
-// A clock that steps back takes the start back with it, so a wait never hangs on it.
+// lets the window system's own traffic through (PumpWindowSystem) and runs nothing of the game;
+// a wait ends at once when the pump says the program is closing. A clock that steps back takes
+// the start back with it, so a wait never hangs on it.
 class CClockWait {
 public:
     explicit CClockWait(int nSeconds);

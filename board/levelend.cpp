@@ -109,6 +109,14 @@ int CountDrawingRate(CGameBoard& board, CDC* pDC) {
     return nCount;
 }
 
+// What the tally would have given, at once: the program is closing.
+void SettleBonuses(CGameBoard& board) {
+    board.m_nScore = SaturatingAdd(board.m_nScore, std::max(board.m_nBonus, 0));
+    board.m_nScore = SaturatingAdd(board.m_nScore, std::max(board.m_nAccuracyBonus, 0));
+    board.m_nBonus = std::min(board.m_nBonus, 0);
+    board.m_nAccuracyBonus = std::min(board.m_nAccuracyBonus, 0);
+}
+
 // The time bonus moves in growing steps (1 for ten passes, then 2, ...), the accuracy bonus one
 // point a pass; every point taken from a bonus goes to the score.
 void TallyBonuses(CGameBoard& board, CDC* pDC) {
@@ -128,7 +136,9 @@ void TallyBonuses(CGameBoard& board, CDC* pDC) {
             board.m_nScore = SaturatingAdd(board.m_nScore, 1);
         }
         DrawBalls(board, pDC);
-        PumpWindowSystem();
+        if (!PumpWindowSystem()) {
+            SettleBonuses(board);
+        }
     }
 }
 

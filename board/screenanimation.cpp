@@ -33,7 +33,9 @@ std::string TadpoleText(int nTadpoles) {
 void DrawFrameRepeatedly(CBitmapStrip& strip, CDC* pDC, CPoint at, int nDraws) {
     for (int i = 0; i < nDraws; ++i) {
         strip.DrawFrame(pDC, at.x, at.y);
-        PumpWindowSystem();
+        if (!PumpWindowSystem()) {
+            return;
+        }
     }
 }
 

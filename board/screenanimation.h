@@ -20,7 +20,8 @@ std::unique_ptr<CBitmapStrip> MakeLeapingFrogStrip();
 std::string TadpoleText(int nTadpoles);
 
 // Draws the current frame opaque at `at` nDraws times, letting the window system through after
-// each draw as a counting wait does, so that the pace matches the count it was derived from.
+// each draw as a counting wait does, so that the pace matches the count it was derived from;
+// stops early once the program is closing.
 void DrawFrameRepeatedly(CBitmapStrip& strip, CDC* pDC, CPoint at, int nDraws);
 
 // Twenty animation steps: the frame drawn nDrawsPerStep times, the strip advanced, and the

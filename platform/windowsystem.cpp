@@ -10,8 +10,6 @@ void SetWindowSystemPump(WindowSystemPump pump) {
     g_pump = std::move(pump);
 }
 
-void PumpWindowSystem() {
-    if (g_pump) {
-        g_pump();
-    }
+bool PumpWindowSystem() {
+    return g_pump ? g_pump() : true;
 }

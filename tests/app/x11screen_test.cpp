@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -145,6 +148,20 @@ TEST_F(X11ScreenTest, ABigPondShowsThePondScaledAndBack) {
 }
 
 // The server keeps nothing of a covered window; the view sends its picture again.
+// A close that comes while a menu is open (a close remembered during a level screen fires
+// just so) must still end the program: on X11 the open menu counts as a window of its own.
+TEST_F(X11ScreenTest, ACloseWithAMenuOpenEndsTheProgram) {
+    CMainFrame& window = m_pApp->MainFrame();
+    QMenu* file = window.menuBar()->actions().front()->menu();
+    QTimer::singleShot(0, [&] {
+        file->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTimer::singleShot(200, [&] { window.close(); });
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    file->hide();
+}
+
 TEST_F(X11ScreenTest, AnUncoveredViewShowsThePondAgain) {
     Frame();
     QWidget cover;
