@@ -34,7 +34,22 @@ CommandLine Fail(std::string error) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    bool bOptionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!bOptionsEnded && args[i] == "--") {
+            bOptionsEnded = true;
+            continue;
+        }
+        if (args[i].empty()) {
+            return Fail("an empty argument names no file");
+        }
+        if (bOptionsEnded || args[i][0] != '-') {
+            if (!line.file.empty()) {
+                return Fail("only one file can be opened, not '" + args[i] + "' as well");
+            }
+            line.file = args[i];
+            continue;
+        }
         auto [name, value] = SplitInline(args[i]);
         if (name == "--help" || name == "-h") {
             line.action = CommandLine::Action::Help;
@@ -68,7 +83,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText(const std::string& program) {
     return "Usage: " + program +
-           " [--seed N] [--demo DIR]\n"
+           " [--seed N] [--demo DIR] [FILE]\n"
            "Munchy Didu Algebra I: feed the frogs the bugs whose equations match their numbers.\n"
            "The game keeps its high scores (MFALGI.plp) and equation settings (mfalggen.plp)\n"
            "in the current directory.\n"
@@ -78,7 +93,8 @@ std::string UsageText(const std::string& program) {
            "  --seed N       start the random source at N (0 to 4294967295) instead of the\n"
            "                 time of day, so a game can be replayed exactly\n"
            "  --demo DIR     let the game play itself for one whole game, saving screenshots\n"
-           "                 of the moments that matter as PNG files in DIR, then exit\n";
+           "                 of the moments that matter as PNG files in DIR, then exit\n"
+           "  FILE           open a game record saved with Ctrl+S once the game has started\n";
 }
 
 std::string VersionText() {

@@ -8,13 +8,15 @@
 // What the command line asks for. Options: --help (-h), --version, --seed N (N from 0 to
 // 4294967295: the random source starts there instead of at the time of day, so a game
 // replays exactly), --demo DIR (the game plays itself once and saves screenshots in DIR).
-// "--seed=N" and "--demo=DIR" are accepted too.
+// "--seed=N" and "--demo=DIR" are accepted too. One argument that is not an option names a
+// file to open once the game has started, as Open does; after "--" every argument is a file.
 struct CommandLine {
     enum class Action { Play, Help, Version, Demo, Error };
 
     Action action = Action::Play;
     std::optional<std::uint32_t> seed;
     std::string demoDir;
+    std::string file;   // empty: none
     std::string error;  // what was wrong, for Action::Error
 };
 

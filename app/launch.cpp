@@ -51,11 +51,14 @@ void InstallDemoClock() {
 
 }  // namespace
 
-int RunGame() {
+int RunGame(const std::string& file) {
     CPlopperApp app;
     QtDialogHost host(&app.MainFrame());
     if (!app.InitInstance()) {
         return 1;
+    }
+    if (!file.empty()) {
+        app.OpenDocumentFile(QString::fromLocal8Bit(file.c_str()));
     }
     return QApplication::exec();
 }

@@ -1,8 +1,8 @@
 #include "app/mainframe.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
@@ -156,7 +156,7 @@ QAction* CMainFrame::Action(int nId) const {
 }
 
 void CMainFrame::OnTitleChanged(const std::string& strDocTitle) {
-    setWindowTitle(QString::fromLatin1(strDocTitle.c_str()) + " - " + kWindowTitle);
+    setWindowTitle(QString::fromStdString(strDocTitle) + " - " + kWindowTitle);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

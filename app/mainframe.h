@@ -31,7 +31,8 @@ public:
     void SetBusyCloseHandler(std::function<void()> handler) { m_onBusyClose = std::move(handler); }
     // The view has finished: the commands are free again and a remembered close is honoured.
     void OnViewIdle();
-    // The caption: the document's title, a dash between two spaces, and the window title.
+    // The caption: the document's title (UTF-8, as file names come), a dash between two spaces,
+    // and the window title.
     void OnTitleChanged(const std::string& strDocTitle);
 
 protected:

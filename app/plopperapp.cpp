@@ -120,9 +120,12 @@ void CPlopperApp::OnFileNew() {
 
 void CPlopperApp::OnFileOpen() {
     const QString path = m_askFileName(false);
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        OpenDocumentFile(path);
     }
+}
+
+void CPlopperApp::OpenDocumentFile(const QString& path) {
     if (!ReadDocumentFile(path.toStdString(), *m_pDoc)) {
         AfxMessageBox("Failed to open document.");
         return;

@@ -37,6 +37,8 @@ public:
     // The framework's New: a new game on the same document, the view initialised again.
     void OnFileNew();
     void OnFileOpen();
+    // Opens the file as Open does once its name is known; says so when it cannot be read.
+    void OpenDocumentFile(const QString& path);
     void OnFileSave();
     // The Extras menu's switches: each flips, shows its tick and is remembered.
     void OnExtrasBigPond();

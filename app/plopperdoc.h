@@ -41,6 +41,7 @@ public:
     // damages the old file. The file is left read-only.
     void UpdateStateFile(int bSave);
 
+    // UTF-8: a saved document takes its file's name as its title.
     const std::string& GetTitle() const { return m_strTitle; }
     // Sets the title and tells the observer, when there is one.
     void SetTitle(const std::string& strTitle);

@@ -31,10 +31,10 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
         case CNewHighScoreDlg::IDD:
             return new CNewHighScoreForm(pParent, static_cast<CNewHighScoreDlg&>(dialog));
         case CDifficultyDlg::IDD:
-            return new CCheckForm(pParent, "Check the box to make the game harder...", "Play Hard",
-                                  static_cast<CDifficultyDlg&>(dialog).m_bPlayHard);
+            return new CCheckForm(pParent, "Difficulty", "Check the box to make the game harder...",
+                                  "Play Hard", static_cast<CDifficultyDlg&>(dialog).m_bPlayHard);
         case CSoundsDlg::IDD:
-            return new CCheckForm(pParent, "Game sounds:", "Use Game Sounds",
+            return new CCheckForm(pParent, "Sounds", "Game sounds:", "Use Game Sounds",
                                   static_cast<CSoundsDlg&>(dialog).m_bSoundOn);
         case CEqnSettingsDlg::IDD:
             return new CEqnSettingsForm(pParent, static_cast<CEqnSettingsDlg&>(dialog));

@@ -6,8 +6,9 @@
 
 #include "platform/dialog.h"
 
-CCheckForm::CCheckForm(QWidget* pParent, const QString& text, const QString& boxText, int& bValue)
-    : CFormDialog(pParent, "Dialog", {186, 95}), m_bValue(bValue), m_pBox(new QCheckBox(boxText)) {
+CCheckForm::CCheckForm(QWidget* pParent, const QString& caption, const QString& text,
+                       const QString& boxText, int& bValue)
+    : CFormDialog(pParent, caption, {186, 95}), m_bValue(bValue), m_pBox(new QCheckBox(boxText)) {
     auto* pText = new QLabel(text);
     pText->setWordWrap(true);
     m_pBox->setObjectName(ControlName(kBoxId));

@@ -10,7 +10,8 @@ class CCheckForm : public CFormDialog {
 public:
     static constexpr int kBoxId = 1003;
 
-    CCheckForm(QWidget* pParent, const QString& text, const QString& boxText, int& bValue);
+    CCheckForm(QWidget* pParent, const QString& caption, const QString& text,
+               const QString& boxText, int& bValue);
 
 protected:
     bool Exchange() override;

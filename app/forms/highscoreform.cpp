@@ -3,11 +3,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/forms/picture.h"
 #include "app/forms/validation.h"
+#include "platform/dialog.h"
 #include "platform/qtbridge.h"
 #include "platform/resourceids.h"
 #include "scores/highscoredlg.h"
@@ -76,9 +78,15 @@ void CHighScoreForm::Load() {
     }
 }
 
+// In a classroom one stray click would wipe everyone's scores: Clear asks first, No the default.
 void CHighScoreForm::OnClear() {
-    m_dlg.OnClear();
-    Load();
+    const auto answer = QMessageBox::question(this, AfxGetAppTitle(),
+                                              "Clear all five high scores? This cannot be undone.",
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        m_dlg.OnClear();
+        Load();
+    }
 }
 
 bool CHighScoreForm::Exchange() {

@@ -15,7 +15,7 @@ constexpr int kNameId = 1011;
 }  // namespace
 
 CNewHighScoreForm::CNewHighScoreForm(QWidget* pParent, CNewHighScoreDlg& dlg)
-    : CFormDialog(pParent, "Dialog", {186, 82}), m_dlg(dlg), m_pName(new QLineEdit) {
+    : CFormDialog(pParent, "New High Score", {186, 82}), m_dlg(dlg), m_pName(new QLineEdit) {
     Controls()->addWidget(
         new QLabel("Congratulations!\n\nYou made a new high score. \n\nPlease enter your name:"));
     m_pName->setObjectName(ControlName(kNameId));

@@ -162,6 +162,21 @@ TEST_F(AppWindowTest, CtrlSSavesOnlyTheDocumentsRecordAndCtrlOReadsItBack) {
     EXPECT_EQ(m_pApp->Document().m_strHeader, header);
 }
 
+// A record named on the command line opens as Open does; its name shows in the caption
+// whatever its letters.
+TEST_F(AppWindowTest, ARecordOpensByNameAndItsNameShowsInTheCaption) {
+    const QString path = QString::fromStdString((m_dir.Path() / "Grüße.plp").string());
+    m_pApp->SetFileNamePrompt([&](bool) { return path; });
+    Press(Qt::Key_S);
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("Grüße.plp - Munchy Didu Algebra I"));
+
+    m_pApp->Document().m_strHeader = "changed";
+    m_pApp->OpenDocumentFile(path);
+    EXPECT_NE(m_pApp->Document().m_strHeader, "changed");
+    EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("Grüße.plp - Munchy Didu Algebra I"));
+    EXPECT_TRUE(m_host.m_messages.empty());
+}
+
 TEST_F(AppWindowTest, OptionCommandsTakeEffectAtOnce) {
     // Both signs chosen: the bugs show them at once.
     Answer([](CDialog& dialog) {

@@ -5,20 +5,24 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/difficultydlg.h"
+#include "app/eqnrangesdlg.h"
 #include "app/eqnsettingsdlg.h"
 #include "app/forms/aboutform.h"
 #include "app/forms/checkform.h"
 #include "app/forms/eqnsettingsform.h"
 #include "app/forms/highscoreform.h"
 #include "app/forms/newhighscoreform.h"
+#include "app/mistakesdlg.h"
 #include "app/qtdialoghost.h"
 #include "app/soundsdlg.h"
 #include "scores/highscoredlg.h"
@@ -92,14 +96,15 @@ TEST(FormsTest, EachFormShowsItsTextsAndControlsInOrder) {
          {},
          {"1034", "1035", "1", "2"}},
         {[&] {
-             return new CCheckForm(nullptr, "Check the box to make the game harder...", "Play Hard",
+             return new CCheckForm(nullptr, "Difficulty",
+                                   "Check the box to make the game harder...", "Play Hard",
                                    difficulty.m_bPlayHard);
          },
-         "Dialog",
+         "Difficulty",
          {"Check the box to make the game harder..."},
          {"1003", "1", "2"}},
         {[&] { return new CNewHighScoreForm(nullptr, name); },
-         "Dialog",
+         "New High Score",
          {"Congratulations!\n\nYou made a new high score. \n\nPlease enter your name:"},
          {"1011", "1", "2"}},
         {[&] { return new CHighScoreForm(nullptr, table); },
@@ -143,7 +148,7 @@ TEST(FormsTest, BoxesShowTheValuesAndOkAloneStoresThem) {
     EXPECT_EQ(dlg.m_bDivSlash, 1);
 
     int bValue = 0;
-    CCheckForm check(nullptr, "Game sounds:", "Use Game Sounds", bValue);
+    CCheckForm check(nullptr, "Sounds", "Game sounds:", "Use Game Sounds", bValue);
     ShowActive(check);
     EXPECT_EQ(Control<QCheckBox>(check, 1003)->text(), "Use Game Sounds");
     QTest::keyClick(Control<QCheckBox>(check, 1003), Qt::Key_Space);
@@ -175,8 +180,17 @@ TEST(FormsTest, TheTypedNameIsLimitedAndStoredInTheGamesCodePage) {
     }
 }
 
-// Clear resets the dialog's copy and the edits; a stored name too long for the table keeps OK
-// from closing the dialog, with a message; Escape still closes it.
+// Acts on the modal window once the host's nested loop runs.
+void WhenModal(const std::function<void(QWidget&)>& act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        ASSERT_NE(pModal, nullptr);
+        act(*pModal);
+    });
+}
+
+// Clear asks first and then resets the dialog's copy and the edits; a stored name too long for the
+// table keeps OK from closing the dialog, with a message; Escape still closes it.
 TEST(FormsTest, HighScoresClearAndRefuseOkForANameTooLong) {
     ScriptedDialogHost host;
     CHighScoreDlg dlg;
@@ -200,6 +214,18 @@ TEST(FormsTest, HighScoresClearAndRefuseOkForANameTooLong) {
     EXPECT_EQ(form.result(), QDialog::Rejected);
 
     form.show();
+    QString question;
+    WhenModal([&](QWidget& box) {
+        question = static_cast<QMessageBox&>(box).text();
+        QTest::keyClick(&box, Qt::Key_Return);  // No is the default
+    });
+    QTest::mouseClick(Control<QPushButton>(form, 1028), Qt::LeftButton);
+    EXPECT_EQ(question, "Clear all five high scores? This cannot be undone.");
+    EXPECT_EQ(dlg.m_nScores, (std::array<int, 5>{500, 400, 300, 200, 100}));
+    EXPECT_EQ(Control<QLineEdit>(form, 1011)->text(), QString(31, 'L'));
+
+    WhenModal(
+        [](QWidget& box) { static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click(); });
     QTest::mouseClick(Control<QPushButton>(form, 1028), Qt::LeftButton);
     EXPECT_EQ(dlg.m_nScores, (std::array<int, 5>{}));
     EXPECT_EQ(Control<QLineEdit>(form, 1011)->text(), "Lily P Toad");
@@ -210,15 +236,6 @@ TEST(FormsTest, HighScoresClearAndRefuseOkForANameTooLong) {
     EXPECT_EQ(host.m_messages.size(), 1u);
 }
 
-// Acts on the modal window once the host's nested loop runs.
-void WhenModal(const std::function<void(QWidget&)>& act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* pModal = QApplication::activeModalWidget();
-        ASSERT_NE(pModal, nullptr);
-        act(*pModal);
-    });
-}
-
 TEST(FormsTest, TheHostRunsTheFormOfEachTemplateModallyAndShowsMessages) {
     QWidget window;
     const QtDialogHost host(&window);
@@ -226,7 +243,7 @@ TEST(FormsTest, TheHostRunsTheFormOfEachTemplateModallyAndShowsMessages) {
 
     CDifficultyDlg difficulty;
     WhenModal([](QWidget& form) {
-        EXPECT_EQ(form.windowTitle(), "Dialog");
+        EXPECT_EQ(form.windowTitle(), "Difficulty");
         QTest::keyClick(Control(form, 1003), Qt::Key_Space);
         QTest::mouseClick(Control(form, 1), Qt::LeftButton);
     });
@@ -251,6 +268,32 @@ TEST(FormsTest, TheHostRunsTheFormOfEachTemplateModallyAndShowsMessages) {
     });
     AfxMessageBox("Can't play sound");
     EXPECT_EQ(caption, "munchy frog algebra i");
+}
+
+TEST(FormsTest, EveryDialogHasATitleOfItsOwn) {
+    QWidget window;
+    const QtDialogHost host(&window);
+    CEqnSettingsDlg eqn;
+    CDifficultyDlg difficulty;
+    CSoundsDlg sounds;
+    CHighScoreDlg table;
+    CNewHighScoreDlg name;
+    CEqnRangesDlg ranges;
+    CMistakesDlg mistakes;
+    CDialog about(100);
+    const std::vector<CDialog*> dialogs = {&eqn,  &difficulty, &sounds,   &table,
+                                           &name, &ranges,     &mistakes, &about};
+    QStringList titles;
+    for (CDialog* dialog : dialogs) {
+        WhenModal([&](QWidget& form) {
+            titles << form.windowTitle();
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        dialog->DoModal();
+    }
+    EXPECT_EQ(titles.size(), static_cast<qsizetype>(dialogs.size()));
+    EXPECT_FALSE(titles.contains("Dialog")) << titles.join(", ").toStdString();
+    EXPECT_EQ(titles.removeDuplicates(), 0) << titles.join(", ").toStdString();
 }
 
 TEST(FormsTest, TheInstructionsShowEveryTextOverThePond) {

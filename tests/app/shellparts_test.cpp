@@ -23,24 +23,29 @@ TEST(CommandLineTest, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
         Action action;
         std::optional<std::uint32_t> seed;
         std::string demoDir;
+        std::string file;
     } cases[] = {
-        {{}, Action::Play, {}, ""},
-        {{"--help"}, Action::Help, {}, ""},
-        {{"-h", "--bogus"}, Action::Help, {}, ""},
-        {{"--version"}, Action::Version, {}, ""},
-        {{"--seed", "42"}, Action::Play, 42u, ""},
-        {{"--seed=4294967295"}, Action::Play, 4294967295u, ""},
-        {{"--demo", "shots", "--seed", "0"}, Action::Demo, 0u, "shots"},
-        {{"--demo=out dir"}, Action::Demo, {}, "out dir"},
-        {{"--seed", "4294967296"}, Action::Error, {}, ""},
-        {{"--seed", "-1"}, Action::Error, {}, ""},
-        {{"--seed", "12x"}, Action::Error, {}, ""},
-        {{"--seed="}, Action::Error, {}, ""},
-        {{"--seed"}, Action::Error, {}, ""},
-        {{"--demo"}, Action::Error, {}, ""},
-        {{"--demo="}, Action::Error, {}, ""},
-        {{"game.plp"}, Action::Error, {}, ""},
-        {{"--frobnicate"}, Action::Error, {}, ""},
+        {{}, Action::Play, {}, "", ""},
+        {{"game.plp"}, Action::Play, {}, "", "game.plp"},
+        {{"--seed", "7", "Grüße.plp"}, Action::Play, 7u, "", "Grüße.plp"},
+        {{"--", "-odd name"}, Action::Play, {}, "", "-odd name"},
+        {{"a.plp", "b.plp"}, Action::Error, {}, "", ""},
+        {{""}, Action::Error, {}, "", ""},
+        {{"--help"}, Action::Help, {}, "", ""},
+        {{"-h", "--bogus"}, Action::Help, {}, "", ""},
+        {{"--version"}, Action::Version, {}, "", ""},
+        {{"--seed", "42"}, Action::Play, 42u, "", ""},
+        {{"--seed=4294967295"}, Action::Play, 4294967295u, "", ""},
+        {{"--demo", "shots", "--seed", "0"}, Action::Demo, 0u, "shots", ""},
+        {{"--demo=out dir"}, Action::Demo, {}, "out dir", ""},
+        {{"--seed", "4294967296"}, Action::Error, {}, "", ""},
+        {{"--seed", "-1"}, Action::Error, {}, "", ""},
+        {{"--seed", "12x"}, Action::Error, {}, "", ""},
+        {{"--seed="}, Action::Error, {}, "", ""},
+        {{"--seed"}, Action::Error, {}, "", ""},
+        {{"--demo"}, Action::Error, {}, "", ""},
+        {{"--demo="}, Action::Error, {}, "", ""},
+        {{"--frobnicate"}, Action::Error, {}, "", ""},
     };
     for (const auto& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
@@ -52,6 +57,7 @@ TEST(CommandLineTest, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
         }
         EXPECT_EQ(line.seed, c.seed) << shown;
         EXPECT_EQ(line.demoDir, c.demoDir) << shown;
+        EXPECT_EQ(line.file, c.file) << shown;
     }
 }
 
