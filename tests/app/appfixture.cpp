@@ -1,7 +1,9 @@
 #include "appfixture.h"
 
 #include <QSettings>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "app/bugsight.h"
 #include "app/plopperdoc.h"
@@ -13,6 +15,7 @@
 
 namespace {
 constexpr int kMaxFramesToSight = 400;
+constexpr int kWatchdogMs = 10'000;
 
 CPoint Centre(const CRect& rc) {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
@@ -102,4 +105,14 @@ std::vector<int> AppFixture::BugsOf(int nFrog, bool bRight) {
         }
     }
     return bugs;
+}
+
+int AppFixture::RunInEventLoop(const std::function<void()>& step) {
+    QTimer::singleShot(0, step);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout,
+                     [] { QCoreApplication::exit(kLoopStillRunning); });
+    watchdog.start(kWatchdogMs);
+    return QApplication::exec();
 }

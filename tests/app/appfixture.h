@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,10 @@ protected:
     bool EatOneBug();
     // The active bugs of frog nFrog's number, or of other numbers.
     std::vector<int> BugsOf(int nFrog, bool bRight);
+    // Runs `step` inside the program's event loop: the loop's exit status, or kLoopStillRunning
+    // when the loop had not ended ten seconds later.
+    static constexpr int kLoopStillRunning = -1;
+    static int RunInEventLoop(const std::function<void()>& step);
 
     FakeClock m_clock{1'700'000'000, 1};
     QTemporaryDir m_settingsDir;

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/commandids.h"
@@ -18,8 +17,6 @@
 #include "support/fakeclock.h"
 
 namespace {
-
-constexpr int kWatchdogMs = 10'000;
 
 class ClosingTest : public AppFixture {
 protected:
@@ -36,16 +33,6 @@ protected:
         menu->popup(Window().mapToGlobal(QPoint(0, 0)));
         QAction* exit = Window().Action(ID_APP_EXIT);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exit).center());
-    }
-    // Runs `step` inside the program's event loop; the loop's exit status, or -1 when the loop
-    // was still running after the watchdog's time.
-    static int RunInEventLoop(const std::function<void()>& step) {
-        QTimer::singleShot(0, step);
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        watchdog.start(kWatchdogMs);
-        return QApplication::exec();
     }
     // The intro with a clock that stands still: only a close can end its waits. `during` runs
     // at every pass; a screen still going after many passes gets the clock moving, so that a

@@ -1,7 +1,10 @@
 // Whole games through the real window, one after another in one process, with a player who
 // also misses, double-clicks, clicks during level screens, opens every option between frames,
-// starts new games during a level end, resizes the window and damages the state file between
-// games. After every event the rules that always hold are checked.
+// starts new games during a level end and at random moments, resizes the window, damages the
+// state file between games, and now and then closes the program (Exit or the window's close,
+// between frames or during a level screen) and starts it again. After every event the rules
+// that always hold are checked; after every close, that the program would end and that the
+// state file is whole.
 //
 // MUNCHY_SOAK_GAMES sets the number of whole games (3 by default), MUNCHY_SOAK_SEED the seed
 // of the player's dice (a failure names the seed and the event, so it replays).
@@ -74,11 +77,14 @@ protected:
         m_seed = static_cast<std::uint32_t>(EnvNumber("MUNCHY_SOAK_SEED", kDefaultSeed));
         m_dice.seed(m_seed);
         g_random.m_nState = m_seed;
+        Launch();
+        m_events = Events();
+    }
+    void Launch() {
         Start();
         m_pApp->View().installEventFilter(&m_mute);
         m_pApp->Pump().SetObserver([this] { DuringLevelScreen(); });
         QApplication::processEvents();
-        m_events = Events();
     }
     void TearDown() override {
         m_pApp->Pump().SetObserver({});
@@ -92,6 +98,11 @@ protected:
 
     std::vector<Event> Events();
     void RunEvent();
+    // Plans this game's surprises: a close, a Ctrl+N, each at a random event or not at all.
+    void PlanGame();
+    void Surprise(long nEventsThisGame);
+    void ArmClose();
+    void RunUntilClosed(const std::function<void()>& step);
     void AnswerDialogs();
     int Answer(CDialog& dialog);
     void DuringLevelScreen();
@@ -121,6 +132,10 @@ protected:
     bool m_bFileDamaged = false;
     long m_nEvents = 0;
     std::map<std::string, long> m_nCounts;
+    long m_nCloseAt = -1;
+    long m_nNewGameAt = -1;
+    std::function<void()> m_close;
+    bool m_bCloseInScreen = false;
     std::uint64_t m_nPictureHash = 14695981039346656037ULL;
 };
 
@@ -184,6 +199,68 @@ int SoakTest::Answer(CDialog& dialog) {
 void SoakTest::DuringLevelScreen() {
     EXPECT_TRUE(m_pApp->View().IsBusy()) << "the pump passed while no screen held the game";
     m_bScreenRan = true;
+    if (m_close && m_bCloseInScreen) {
+        std::exchange(m_close, {})();
+    }
+}
+
+// A close or a new game may come in any game, at any of its first events.
+void SoakTest::PlanGame() {
+    constexpr int kEventsOfAGame = 600;
+    m_nCloseAt = OneIn(2) ? Roll(kEventsOfAGame) : -1;
+    m_nNewGameAt = OneIn(3) ? Roll(kEventsOfAGame) : -1;
+}
+
+void SoakTest::Surprise(long nEventsThisGame) {
+    if (nEventsThisGame == m_nNewGameAt) {
+        ++m_nCounts["Ctrl+N between frames"];
+        QTest::keyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
+        CheckInvariants("Ctrl+N");
+    }
+    if (nEventsThisGame == m_nCloseAt) {
+        ArmClose();
+    }
+}
+
+// Exit, or the window's close as the window manager and Alt+F4 send it; at once, or at the
+// first pass of the next level screen.
+void SoakTest::ArmClose() {
+    const bool bExit = OneIn(2);
+    m_close = [this, bExit] {
+        if (bExit) {
+            Command(ID_APP_EXIT);
+        } else {
+            Window().close();
+        }
+    };
+    m_bCloseInScreen = OneIn(2);
+    ++m_nCounts[std::string(bExit ? "Exit" : "close") +
+                (m_bCloseInScreen ? " during a level screen" : " between frames")];
+    if (!m_bCloseInScreen) {
+        RunUntilClosed([this] { std::exchange(m_close, {})(); });
+    }
+}
+
+// The step runs in the program's event loop, which the close must end. Then the program starts
+// again in the same folder, as a player would start it.
+void SoakTest::RunUntilClosed(const std::function<void()>& step) {
+    constexpr int kStillOpen = 1;
+    const int nStatus = RunInEventLoop([&] {
+        step();
+        if (Window().isVisible()) {
+            QCoreApplication::exit(kStillOpen);
+        }
+    });
+    ASSERT_NE(nStatus, kLoopStillRunning) << "seed " << m_seed << ": the closed program runs on";
+    if (nStatus == kStillOpen) {
+        return;
+    }
+    ASSERT_FALSE(Window().isVisible());
+    CheckStateFile("closed");
+    m_pApp->Pump().SetObserver({});
+    m_close = {};
+    Launch();
+    PlanGame();
 }
 
 void SoakTest::DeliverHeldInput() {
@@ -350,10 +427,12 @@ TEST_F(SoakTest, WholeGamesWithRandomEventsKeepEveryRule) {
     const auto start = std::chrono::steady_clock::now();
     unsigned long nGamesDone = 0;
     long nEventsThisGame = 0;
+    PlanGame();
     while (nGamesDone < nGames && !HasFatalFailure()) {
         if (Board().m_bNewGamePending) {
             ++nGamesDone;
             nEventsThisGame = 0;
+            PlanGame();
             if (nGamesDone % kProgressEvery == 0) {
                 std::printf("soak: %lu games, %ld events\n", nGamesDone, m_nEvents);
                 std::fflush(stdout);
@@ -364,7 +443,12 @@ TEST_F(SoakTest, WholeGamesWithRandomEventsKeepEveryRule) {
             CheckInvariants("new game");
             continue;
         }
-        RunEvent();
+        Surprise(nEventsThisGame);
+        if (m_close) {
+            RunUntilClosed([this] { RunEvent(); });
+        } else {
+            RunEvent();
+        }
         ASSERT_LT(++nEventsThisGame, kMaxEventsPerGame) << "seed " << m_seed;
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
