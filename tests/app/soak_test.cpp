@@ -48,7 +48,8 @@ namespace {
 constexpr int kDefaultGames = 3;
 // A long run says how far it has come after every this many games.
 constexpr unsigned long kProgressEvery = 10;
-constexpr std::uint32_t kDefaultSeed = 20240611;
+// A seed whose three games hold closes between frames and during a level screen.
+constexpr std::uint32_t kDefaultSeed = 9;
 // A game that takes more events than this has stopped moving on.
 constexpr long kMaxEventsPerGame = 40'000;
 
