@@ -52,6 +52,7 @@ bool CPlopperApp::InitInstance() {
     }
     View().OnInitialUpdate();
     ShowMaximized();
+    m_fileNotice.ShowPending();
     return true;
 }
 

@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -26,15 +30,33 @@ void CopyPermissions(const std::string& from, const std::string& to) {
         mode = 0666 & ~mask;
     }
     if (::chmod(to.c_str(), mode) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
 }
 
 }  // namespace
 
-CSafeFile::CSafeFile(const std::string& path) : m_path(path), m_tempPath(TempTemplate(path)) {
+std::string FollowLinks(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        return path;
+    }
+    char target[PATH_MAX];
+    return ::realpath(path.c_str(), target) != nullptr ? std::string(target) : path;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+CSafeFile::CSafeFile(const std::string& path)
+    : m_path(FollowLinks(path)), m_tempPath(TempTemplate(m_path)) {
     if (!m_file.CreateUnique(m_tempPath)) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     try {
         CopyOldBytes();
@@ -65,11 +87,13 @@ void CSafeFile::CopyOldBytes() {
 }
 
 void CSafeFile::Commit() {
+    // The new bytes must be on the disk before the name points at them: a power cut after the
+    // rename would otherwise leave an empty or partial file where the old one was.
     m_file.Sync();
     m_file.Close();
     CopyPermissions(m_path, m_tempPath);
     if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     m_bCommitted = true;
 }
