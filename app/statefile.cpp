@@ -5,6 +5,7 @@
 #include "platform/datafile.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
+#include "platform/safefile.h"
 
 namespace {
 

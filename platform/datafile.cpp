@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +15,6 @@
 namespace {
 
 constexpr unsigned kReadWrite = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate;
-constexpr int kMostCopies = 1000;
 
 DataFileProblemHandler& ProblemHandler() {
     static DataFileProblemHandler handler;
@@ -55,29 +52,15 @@ void Protect(const std::string& path) {
     }
 }
 
-std::string Absolute(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
-}
-
 bool IsWritable(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0;
-}
-
-std::string SystemError(int nOsError) {
-    std::string text = std::strerror(nOsError);
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    }
-    return text;
 }
 
 // Taken after the failure, before the file is made read-only again: a read-only folder is the
 // reason only where the file itself could not be written in place either.
 std::string Reason(const std::string& path, int nOsError) {
     const std::string target = FollowLinks(path);
-    const std::filesystem::path file = Absolute(target);
+    const std::filesystem::path file = AbsolutePath(target);
     const bool bFileThere = ::access(target.c_str(), F_OK) == 0;
     const bool bFileWritable = bFileThere && IsWritable(target);
     if (!bFileWritable && !IsWritable(FolderOf(target))) {
@@ -89,7 +72,8 @@ std::string Reason(const std::string& path, int nOsError) {
     if (nOsError == 0) {
         return file.string() + " could not be written";
     }
-    return SystemError(nOsError) + " (" + file.string() + ")";
+    return "the system reports \"" + std::string(std::strerror(nOsError)) + "\" for " +
+           file.string();
 }
 
 std::string Problem(const std::string& path, const std::string& subject, int nOsError) {
@@ -100,27 +84,6 @@ void StoreInto(CFile& file, const std::function<void(CArchive&)>& store) {
     CArchive ar(&file, CArchive::store);
     store(ar);
     ar.Close();
-}
-
-void CopyBytes(CFile& from, CFile& to) {
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = from.Read(buffer.data(), buffer.size())) > 0;) {
-        to.Write(buffer.data(), n);
-    }
-}
-
-// The first free name of path + suffix, path + suffix + ".1", ..., created and open in `copy`.
-std::string CreateCopy(CFile& copy, const std::string& path, const std::string& suffix) {
-    for (int n = 0; n < kMostCopies; ++n) {
-        std::string name = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
-        if (copy.CreateNew(name)) {
-            return name;
-        }
-        if (errno != EEXIST) {
-            throw CFileException(errno);
-        }
-    }
-    throw CFileException(EEXIST);
 }
 
 }  // namespace
@@ -161,24 +124,4 @@ void StoreDataFile(CFile& file, const std::string& path,
     CSafeFile safe(path);
     StoreInto(safe.File(), store);
     safe.Commit();
-}
-
-std::string KeepCopy(const std::string& path, const std::string& suffix) {
-    const std::string target = FollowLinks(path);
-    CFile from;
-    if (!from.Open(target, CFile::modeRead)) {
-        throw CFileException(errno);
-    }
-    CFile copy;
-    const std::string name = CreateCopy(copy, target, suffix);
-    try {
-        CopyBytes(from, copy);
-        copy.Sync();
-        copy.Close();
-    } catch (const CFileException&) {
-        copy.Abort();
-        ::unlink(name.c_str());
-        throw;
-    }
-    return Absolute(name);
 }

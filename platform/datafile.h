@@ -19,7 +19,7 @@ void SetDataFileProblemHandler(DataFileProblemHandler handler);
 // leaves it read-only, also when the use failed. A file that can be neither opened for writing
 // nor made writable is given up. File and archive errors end the use; every failure is told to
 // the problem handler as "`subject` cannot be saved: REASON.", where REASON names the read-only
-// folder (absolute), the read-only file, or the system's error.
+// folder (absolute), the read-only file, or quotes the system's error for the file.
 void UseDataFile(const std::string& path, const std::string& subject,
                  const std::function<void(CFile&)>& use);
 // Writes a new version of the data file that `file` holds open under `path`, through a storing
@@ -30,8 +30,3 @@ void UseDataFile(const std::string& path, const std::string& subject,
 // CFileException or CArchiveException on a failure.
 void StoreDataFile(CFile& file, const std::string& path,
                    const std::function<void(CArchive&)>& store);
-// Copies the bytes of the file at `path` into a new file beside it (beside a link's target)
-// named `path` + `suffix`, or with ".1", ".2", ... added when that name is taken: an earlier
-// copy is never replaced. Returns the copy's absolute path; throws CFileException when no copy
-// could be made.
-std::string KeepCopy(const std::string& path, const std::string& suffix);

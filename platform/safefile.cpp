@@ -8,8 +8,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
+
+constexpr int kMostCopies = 1000;
 
 // A dot name in the same folder, so the rename stays on one file system.
 std::string TempTemplate(const std::string& path) {
@@ -34,6 +37,27 @@ void CopyPermissions(const std::string& from, const std::string& to) {
     }
 }
 
+void CopyBytes(CFile& from, CFile& to) {
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = from.Read(buffer.data(), buffer.size())) > 0;) {
+        to.Write(buffer.data(), n);
+    }
+}
+
+// The first free name of path + suffix, path + suffix + ".1", ..., created and open in `copy`.
+std::string CreateCopy(CFile& copy, const std::string& path, const std::string& suffix) {
+    for (int n = 0; n < kMostCopies; ++n) {
+        std::string name = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
+        if (copy.CreateNew(name)) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            throw CFileException(errno);
+        }
+    }
+    throw CFileException(EEXIST);
+}
+
 }  // namespace
 
 std::string FollowLinks(const std::string& path) {
@@ -43,6 +67,12 @@ std::string FollowLinks(const std::string& path) {
     }
     char target[PATH_MAX];
     return ::realpath(path.c_str(), target) != nullptr ? std::string(target) : path;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
 }
 
 std::string FolderOf(const std::string& path) {
@@ -77,12 +107,8 @@ CSafeFile::~CSafeFile() {
 
 void CSafeFile::CopyOldBytes() {
     CFile old;
-    if (!old.Open(m_path, CFile::modeRead)) {
-        return;
-    }
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = old.Read(buffer.data(), buffer.size())) > 0;) {
-        m_file.Write(buffer.data(), n);
+    if (old.Open(m_path, CFile::modeRead)) {
+        CopyBytes(old, m_file);
     }
 }
 
@@ -96,4 +122,24 @@ void CSafeFile::Commit() {
         throw CFileException(errno);
     }
     m_bCommitted = true;
+}
+
+std::string KeepCopy(const std::string& path, const std::string& suffix) {
+    const std::string target = FollowLinks(path);
+    CFile from;
+    if (!from.Open(target, CFile::modeRead)) {
+        throw CFileException(errno);
+    }
+    CFile copy;
+    const std::string name = CreateCopy(copy, target, suffix);
+    try {
+        CopyBytes(from, copy);
+        copy.Sync();
+        copy.Close();
+    } catch (const CFileException&) {
+        copy.Abort();
+        ::unlink(name.c_str());
+        throw;
+    }
+    return AbsolutePath(name);
 }

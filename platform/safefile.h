@@ -33,7 +33,14 @@ private:
     bool m_bCommitted = false;
 };
 
+// Copies the bytes of the file at `path` into a new file beside it (beside a link's target)
+// named `path` + `suffix`, or with ".1", ".2", ... added when that name is taken: an earlier
+// copy is never replaced. Returns the copy's absolute path; throws CFileException when no copy
+// could be made, leaving none behind.
+std::string KeepCopy(const std::string& path, const std::string& suffix);
 // The file a path stands for: a symbolic link's final target (absolute), else the path itself.
 std::string FollowLinks(const std::string& path);
+// The path from the root, without "." or ".." steps; links are not followed.
+std::string AbsolutePath(const std::string& path);
 // The folder that holds the file at `path`: "." for a bare name.
 std::string FolderOf(const std::string& path);

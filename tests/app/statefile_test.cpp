@@ -428,8 +428,9 @@ TEST_F(StateFileTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
         EXPECT_EQ(FileNames(), files) << write.file;  // no temporary file left behind
         EXPECT_TRUE(IsReadOnly(write.file)) << write.file;
         EXPECT_EQ(Messages(), std::vector<std::string>{std::string(write.subject) +
-                                                       " cannot be saved: file too large (" +
-                                                       InThisFolder(write.file) + ")."});
+                                                       " cannot be saved: the system reports "
+                                                       "\"File too large\" for " +
+                                                       InThisFolder(write.file) + "."});
     }
 }
 
