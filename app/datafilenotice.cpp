@@ -11,15 +11,20 @@ CDataFileNotice::~CDataFileNotice() {
     SetDataFileProblemHandler({});
 }
 
+void CDataFileNotice::WindowShown() {
+    m_bWindowShown = true;
+    TellPending();
+}
+
 void CDataFileNotice::Report(const std::string& sentence) {
     if (m_strPending.empty()) {
         m_strPending = sentence;
     }
-    ShowPending();
+    TellPending();
 }
 
-void CDataFileNotice::ShowPending() {
-    if (m_bTold || m_strPending.empty() || GetDialogHost() == nullptr) {
+void CDataFileNotice::TellPending() {
+    if (m_bTold || !m_bWindowShown || m_strPending.empty()) {
         return;
     }
     m_bTold = true;

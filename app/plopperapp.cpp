@@ -52,7 +52,7 @@ bool CPlopperApp::InitInstance() {
     }
     View().OnInitialUpdate();
     ShowMaximized();
-    m_fileNotice.ShowPending();
+    m_fileNotice.WindowShown();
     return true;
 }
 

@@ -339,21 +339,20 @@ TEST_F(AppWindowTest, TheScreenAlwaysShowsTheWholePicture) {
     expectShown("the next level's first frame");
 }
 
-// The state file is read before the window and its dialog host exist; what could not be saved
-// then is told once the window is up.
+// The state file is read before the window exists; what could not be saved then is told once
+// the window is up.
 using AppStartTest = AppFixture;
 
 TEST_F(AppStartTest, AStateFileThatCannotBeSavedAtStartIsToldOnceTheWindowIsUp) {
     std::filesystem::create_directory(CPlopperDoc::kStateFile);
-    SetDialogHost(nullptr);
-    m_pApp = std::make_unique<CPlopperApp>();
-    SetDialogHost(&m_host);
-    EXPECT_TRUE(m_host.m_messages.empty());
-    ASSERT_TRUE(m_pApp->InitInstance());
+    bool bWindowUp = false;
+    m_host.m_whileMessageShown = [&] { bWindowUp = m_pApp && m_pApp->MainFrame().isVisible(); };
+    Start();
     ASSERT_EQ(m_host.m_messages.size(), 1u);
     EXPECT_EQ(m_host.m_messages[0].text,
               "Your high scores cannot be saved: the system reports \"Is a directory\" for " +
                   (std::filesystem::current_path() / CPlopperDoc::kStateFile).string() + ".");
+    EXPECT_TRUE(bWindowUp);
 }
 
 }  // namespace

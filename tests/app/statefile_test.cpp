@@ -278,7 +278,8 @@ TEST_F(StateFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
     fs::permissions(kStateFile, fs::perms::owner_read);
     fs::permissions(".", kReadOnlyFolder);
     const ScopedUnprivileged user;
-    const CDataFileNotice notice;
+    CDataFileNotice notice;
+    notice.WindowShown();
     CPlopperDoc doc;
     ExpectTable(doc.m_board.m_HighScores, kPlayed);
     m_host.m_script = {[](CDialog& dialog) {
@@ -298,7 +299,8 @@ TEST_F(StateFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
 TEST_F(StateFileTest, AFolderTheGameCannotWriteIsToldOnceAndPlayGoesOn) {
     fs::permissions(".", kReadOnlyFolder);
     const ScopedUnprivileged user;
-    const CDataFileNotice notice;
+    CDataFileNotice notice;
+    notice.WindowShown();
     CPlopperDoc doc;
     doc.OnNewDocument();
     m_host.m_script = {[](CDialog& dialog) {
@@ -413,7 +415,8 @@ private:
 // The player is told, with the system's own reason.
 TEST_F(StateFileTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
     for (const Write& write : Writes()) {
-        const CDataFileNotice notice;
+        CDataFileNotice notice;
+        notice.WindowShown();
         CPlopperDoc doc;
         doc.OnNewDocument();
         const Bytes old = ReadBytes(write.file);
