@@ -57,6 +57,7 @@ bool CPlopperApp::InitInstance() {
     }
     View().OnInitialUpdate();
     ShowMaximized();
+    m_fileNotice.WindowShown();
     return true;
 }
 

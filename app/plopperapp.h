@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/datafilenotice.h"
 #include "app/extrasettings.h"
 #include "app/recentfilelist.h"
 #include "app/windowsystempump.h"
@@ -28,7 +29,8 @@ public:
     CPlopperApp(const CPlopperApp&) = delete;
     CPlopperApp& operator=(const CPlopperApp&) = delete;
 
-    // Starts the first game and shows the main window maximised; false when it cannot start.
+    // Starts the first game and shows the main window maximised, then says if a data file
+    // cannot be saved; false when it cannot start.
     bool InitInstance();
     // Runs a command of the menu or the accelerators by id.
     void OnCommand(int nId);
@@ -62,6 +64,7 @@ private:
     CRecentFileList m_recentFiles{m_settings};
     CExtraSettings m_extras{m_settings};
     CWindowSystemPump m_pump;
+    CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
     std::unique_ptr<CPlopperDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     FileNamePrompt m_askFileName;

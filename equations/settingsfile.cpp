@@ -1,5 +1,7 @@
 #include "equations/eqngen.h"
 
+#include <cerrno>
+
 #include "platform/archive.h"
 #include "platform/datafile.h"
 #include "platform/file.h"
@@ -7,12 +9,13 @@
 namespace {
 
 constexpr const char* kSettingsFile = "mfalggen.plp";
+constexpr const char* kSubject = "Your equation settings";
 
 // An empty file is the one a first run created: the settings keep their values.
 void Load(CEqnGen& gen, CFile& file) {
     CFileStatus status;
     if (!file.GetStatus(status)) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     if (status.m_size == 0) {
         return;
@@ -25,11 +28,11 @@ void Load(CEqnGen& gen, CFile& file) {
 }  // namespace
 
 void CEqnGen::UpdateSettingsFile(int bLoad) {
-    UseDataFile(kSettingsFile, [&](CFile& file) {
+    UseDataFile(kSettingsFile, kSubject, [&](CFile& file) {
         if (bLoad) {
             Load(*this, file);
         } else {
-            StoreDataFile(kSettingsFile, [this](CArchive& ar) { Serialize(ar); });
+            StoreDataFile(file, kSettingsFile, [this](CArchive& ar) { Serialize(ar); });
         }
     });
 }

@@ -1,8 +1,13 @@
 // Loads any bytes as the state file through the document, then stores and loads it again: no
-// input may crash, allocate beyond the file's size or reach undefined behaviour, and what was
-// loaded must survive its own round trip unchanged.
+// input may crash, allocate beyond the file's size or reach undefined behaviour, what was
+// loaded must survive its own round trip unchanged, and an input that did not load whole must
+// be kept aside byte for byte before it is written over.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "app/plopperdoc.h"
 #include "qtstart.h"
@@ -29,6 +34,19 @@ bool SameState(const CPlopperDoc& a, const CPlopperDoc& b) {
            x.m_nScores == y.m_nScores && x.m_nLevels == y.m_nLevels;
 }
 
+// The copy of a damaged input, if one was made, holds exactly the input; it goes, so that every
+// input meets the same folder.
+bool KeptCopyIsTheInput(const std::uint8_t* data, std::size_t size) {
+    const char* copy = "MFALGI.plp.damaged";
+    if (!std::filesystem::exists(copy)) {
+        return true;
+    }
+    std::ifstream in(copy, std::ios::binary);
+    const std::vector<std::uint8_t> kept((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(copy);
+    return kept == std::vector<std::uint8_t>(data, data + size);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -44,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ForgetState(*g_loaded);
     g_loaded->UpdateStateFile(0);
     g_loaded->UpdateStateFile(1);
+    if (!KeptCopyIsTheInput(data, size)) {
+        std::abort();
+    }
     ForgetState(*g_reloaded);
     g_reloaded->UpdateStateFile(0);
     if (!SameState(*g_loaded, *g_reloaded)) {

@@ -15,7 +15,11 @@ constexpr std::uint16_t kHugeLength = 0xFFFF;
 }  // namespace
 
 CArchive::CArchive(CFile* pFile, Mode mode) : m_pFile(pFile), m_mode(mode) {
-    m_buffer.reserve(kBufferSize);
+    if (IsLoading()) {
+        m_buffer.resize(kBufferSize);
+    } else {
+        m_buffer.reserve(kBufferSize);
+    }
 }
 
 CArchive::~CArchive() {
@@ -67,13 +71,13 @@ CArchive& CArchive::operator<<(const std::string& value) {
 
 CArchive& CArchive::operator>>(std::int32_t& value) {
     std::uint8_t bytes[4];
-    ReadBytes(bytes, sizeof bytes);
+    ReadValue(bytes, sizeof bytes);
     value = static_cast<std::int32_t>(ReadLittleEndian<std::uint32_t>(bytes));
     return *this;
 }
 
 CArchive& CArchive::operator>>(std::uint8_t& value) {
-    ReadBytes(&value, 1);
+    ReadValue(&value, 1);
     return *this;
 }
 
@@ -84,10 +88,13 @@ CArchive& CArchive::operator>>(char& value) {
     return *this;
 }
 
+// A length past the end is taken as the framework's reader takes it: it reads what there is,
+// to the end of the file, and only then fails.
 CArchive& CArchive::operator>>(std::string& value) {
     const std::uint64_t length = ReadLength();
     if (length > BytesLeft()) {
-        throw CArchiveException(CArchiveException::endOfFile);
+        SkipToEnd();
+        FailLoad(CArchiveException::endOfFile);
     }
     std::string text(static_cast<std::size_t>(length), '\0');
     ReadBytes(text.data(), text.size());
@@ -102,15 +109,15 @@ std::uint64_t CArchive::ReadLength() {
         return shortLength;
     }
     std::uint8_t bytes[4];
-    ReadBytes(bytes, 2);
+    ReadValue(bytes, 2);
     const auto length = ReadLittleEndian<std::uint16_t>(bytes);
     if (length == kWideMarker) {
-        throw CArchiveException(CArchiveException::badData);
+        FailLoad(CArchiveException::badData);
     }
     if (length < kHugeLength) {
         return length;
     }
-    ReadBytes(bytes, 4);
+    ReadValue(bytes, 4);
     return ReadLittleEndian<std::uint32_t>(bytes);
 }
 
@@ -118,7 +125,7 @@ std::uint64_t CArchive::BytesLeft() const {
     const std::uint64_t length = m_pFile->GetLength();
     const std::uint64_t position = m_pFile->GetPosition();
     const std::uint64_t inFile = length > position ? length - position : 0;
-    return inFile + (m_buffer.size() - m_nReadPos);
+    return inFile + (m_nReadEnd - m_nReadPos);
 }
 
 void CArchive::Flush() {
@@ -127,9 +134,9 @@ void CArchive::Flush() {
     }
     try {
         m_pFile->Write(m_buffer.data(), m_buffer.size());
-    } catch (const CFileException&) {
+    } catch (const CFileException& error) {
         m_buffer.clear();
-        throw CArchiveException(CArchiveException::writeFailed);
+        throw CArchiveException(CArchiveException::writeFailed, error.m_lOsError);
     }
     m_buffer.clear();
 }
@@ -142,16 +149,27 @@ void CArchive::Close() {
     Flush();
 }
 
-void CArchive::ReadBytes(void* out, std::size_t count) {
+// All of the value's bytes or none: bytes that cannot make a whole value stay unread.
+void CArchive::ReadValue(void* out, std::size_t count) {
     if (!IsLoading()) {
         throw CArchiveException(CArchiveException::badData);
     }
+    while (m_nReadEnd - m_nReadPos < count) {
+        if (!FillBuffer()) {
+            FailLoad(CArchiveException::endOfFile);
+        }
+    }
+    std::memcpy(out, m_buffer.data() + m_nReadPos, count);
+    m_nReadPos += count;
+}
+
+void CArchive::ReadBytes(void* out, std::size_t count) {
     auto* target = static_cast<std::uint8_t*>(out);
     while (count > 0) {
-        if (m_nReadPos == m_buffer.size()) {
-            FillBuffer();
+        if (m_nReadPos == m_nReadEnd && !FillBuffer()) {
+            FailLoad(CArchiveException::endOfFile);
         }
-        const std::size_t chunk = std::min(count, m_buffer.size() - m_nReadPos);
+        const std::size_t chunk = std::min(count, m_nReadEnd - m_nReadPos);
         std::memcpy(target, m_buffer.data() + m_nReadPos, chunk);
         m_nReadPos += chunk;
         target += chunk;
@@ -159,13 +177,23 @@ void CArchive::ReadBytes(void* out, std::size_t count) {
     }
 }
 
-void CArchive::FillBuffer() {
-    m_buffer.resize(kBufferSize);
-    m_buffer.resize(m_pFile->Read(m_buffer.data(), kBufferSize));
+bool CArchive::FillBuffer() {
+    std::memmove(m_buffer.data(), m_buffer.data() + m_nReadPos, m_nReadEnd - m_nReadPos);
+    m_nReadEnd -= m_nReadPos;
     m_nReadPos = 0;
-    if (m_buffer.empty()) {
-        throw CArchiveException(CArchiveException::endOfFile);
-    }
+    const std::size_t count = m_pFile->Read(m_buffer.data() + m_nReadEnd, kBufferSize - m_nReadEnd);
+    m_nReadEnd += count;
+    return count > 0;
+}
+
+void CArchive::SkipToEnd() {
+    m_pFile->SeekToEnd();
+    m_nReadPos = m_nReadEnd;
+}
+
+void CArchive::FailLoad(CArchiveException::Cause cause) {
+    m_bLoadFailed = true;
+    throw CArchiveException(cause);
 }
 
 void CArchive::WriteBytes(const void* data, std::size_t count) {

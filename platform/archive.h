@@ -12,9 +12,11 @@ class CFile;
 class CArchiveException : public std::exception {
 public:
     enum Cause { endOfFile, badData, writeFailed };
-    explicit CArchiveException(Cause cause) : m_cause(cause) {}
+    explicit CArchiveException(Cause cause, int nOsError = 0)
+        : m_cause(cause), m_lOsError(nOsError) {}
     const char* what() const noexcept override { return "archive error"; }
     Cause m_cause;
+    int m_lOsError;  // the system's error number behind a failed write, else 0
 };
 
 // Binary archive over a file, little-endian, fields without gaps:
@@ -25,8 +27,10 @@ public:
 //          0xFFFF and a 32-bit length. A 16-bit 0xFFFE (a wide-character string) loads as
 //          badData.
 // A loading archive reads from the file's current position and never allocates more than
-// the bytes the file still holds: a length that reaches past the end is an endOfFile error.
-// A value whose bytes run out is left as it was.
+// the bytes the file still holds. A value whose bytes run out is an endOfFile error and is left
+// as it was: a number, a byte or a part of a length prefix leaves its bytes unread, while a
+// string whose length reaches past the end reads on to the end of the file, so whatever is read
+// next meets the end of the file too. A file error (CFileException) passes through unchanged.
 class CArchive {
 public:
     enum Mode { store = 0, load = 1 };
@@ -52,17 +56,26 @@ public:
     // Writes what a storing archive holds to the file; throws CArchiveException on failure.
     void Flush();
     void Close();
+    // True once a load has thrown a CArchiveException. The records swallow such errors, so
+    // whoever handed them the archive asks here whether the file was whole.
+    bool LoadFailed() const { return m_bLoadFailed; }
 
 private:
     std::uint64_t ReadLength();
     std::uint64_t BytesLeft() const;
-    void FillBuffer();
+    // Reads more of the file behind the unread bytes; false at the end of the file.
+    bool FillBuffer();
+    void ReadValue(void* out, std::size_t count);
     void ReadBytes(void* out, std::size_t count);
+    void SkipToEnd();
+    [[noreturn]] void FailLoad(CArchiveException::Cause cause);
     void WriteBytes(const void* data, std::size_t count);
 
     CFile* m_pFile;
     Mode m_mode;
     bool m_bClosed = false;
+    bool m_bLoadFailed = false;
     std::vector<std::uint8_t> m_buffer;
-    std::size_t m_nReadPos = 0;
+    std::size_t m_nReadPos = 0;  // loading: the unread bytes are [m_nReadPos, m_nReadEnd)
+    std::size_t m_nReadEnd = 0;
 };

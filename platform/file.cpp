@@ -49,7 +49,7 @@ void FillStatus(const struct stat& info, CFileStatus& status) {
 void SetModificationTime(const std::string& path, std::int64_t mtime) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(mtime), 0}};
     if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
 }
 
@@ -71,6 +71,14 @@ bool CFile::CreateUnique(std::string& path) {
     return IsOpen();
 }
 
+bool CFile::CreateNew(const std::string& path) {
+    Abort();
+    do {
+        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (m_fd < 0 && errno == EINTR);
+    return IsOpen();
+}
+
 std::size_t CFile::Read(void* buffer, std::size_t count) {
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
@@ -83,7 +91,7 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
             if (errno == EINTR) {
                 continue;
             }
-            throw CFileException();
+            throw CFileException(errno);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -99,7 +107,7 @@ void CFile::Write(const void* buffer, std::size_t count) {
             continue;
         }
         if (n <= 0) {
-            throw CFileException();
+            throw CFileException(errno);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -108,7 +116,7 @@ void CFile::Write(const void* buffer, std::size_t count) {
 std::uint64_t CFile::GetLength() const {
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     return static_cast<std::uint64_t>(info.st_size);
 }
@@ -116,27 +124,33 @@ std::uint64_t CFile::GetLength() const {
 std::uint64_t CFile::GetPosition() const {
     const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
     if (position < 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     return static_cast<std::uint64_t>(position);
 }
 
 void CFile::SeekToBegin() {
     if (::lseek(m_fd, 0, SEEK_SET) < 0) {
-        throw CFileException();
+        throw CFileException(errno);
+    }
+}
+
+void CFile::SeekToEnd() {
+    if (::lseek(m_fd, 0, SEEK_END) < 0) {
+        throw CFileException(errno);
     }
 }
 
 // Writes go straight to the system, so there is nothing of ours to push out.
 void CFile::Flush() {
     if (!IsOpen()) {
-        throw CFileException();
+        throw CFileException(EBADF);
     }
 }
 
 void CFile::Sync() {
     if (::fsync(m_fd) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
 }
 
@@ -147,7 +161,7 @@ void CFile::Close() {
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR) {
-        throw CFileException();
+        throw CFileException(errno);
     }
 }
 
@@ -179,13 +193,13 @@ bool CFile::GetStatus(const std::string& path, CFileStatus& status) {
 void CFile::SetStatus(const std::string& path, const CFileStatus& status) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     const mode_t permissions = info.st_mode & 07777;
     const mode_t wanted =
         (status.m_attribute & readOnly) ? (permissions & ~kAllWriteBits) : (permissions | S_IWUSR);
     if (wanted != permissions && ::chmod(path.c_str(), wanted) != 0) {
-        throw CFileException();
+        throw CFileException(errno);
     }
     if (status.m_mtime != 0) {
         SetModificationTime(path, status.m_mtime);

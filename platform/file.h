@@ -8,7 +8,9 @@
 // A failed read, write or status change of an open file.
 class CFileException : public std::exception {
 public:
+    explicit CFileException(int nOsError = 0) : m_lOsError(nOsError) {}
     const char* what() const noexcept override { return "file error"; }
+    int m_lOsError;  // the system's error number (errno), 0 when there is none
 };
 
 // The file status of the platform. The attribute byte carries read-only as the file's write
@@ -46,6 +48,9 @@ public:
     // last six characters must be "XXXXXX" and are replaced; readable and writable by the owner
     // only. False when no file could be made.
     bool CreateUnique(std::string& path);
+    // Creates and opens a file for reading and writing that must not exist yet, with the
+    // permissions a plain create gives. False when the name is taken or no file could be made.
+    bool CreateNew(const std::string& path);
     bool IsOpen() const { return m_fd >= 0; }
 
     // Both throw CFileException on a failure; Read returns fewer bytes at the end of the file.
@@ -54,6 +59,7 @@ public:
     std::uint64_t GetLength() const;
     std::uint64_t GetPosition() const;
     void SeekToBegin();
+    void SeekToEnd();
     void Flush();
     // Waits until the data written has reached the disk; throws CFileException on a failure.
     void Sync();

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <filesystem>
 
 #include "app/commandids.h"
 #include "app/difficultydlg.h"
@@ -177,6 +178,34 @@ TEST_F(AppWindowTest, ARecordOpensByNameAndItsNameShowsInTheCaption) {
     EXPECT_TRUE(m_host.m_messages.empty());
 }
 
+// A file that cannot be opened or replaced changes nothing: not the record, not the caption,
+// not the recent files; the player is told.
+TEST_F(AppWindowTest, CtrlOAndCtrlSThatFailSaySoAndChangeNothing) {
+    const QString title = Frame().windowTitle();
+    const std::string header = m_pApp->Document().m_strHeader;
+    const Bytes stateFile = ReadBytes(CPlopperDoc::kStateFile);
+    const struct {
+        Qt::Key key;
+        QString path;
+        const char* message;
+    } cases[] = {
+        {Qt::Key_O, "/proc/self/mem", "Failed to open document."},
+        {Qt::Key_S, QString(CPlopperDoc::kStateFile), "Failed to save document."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_host.m_messages.clear();
+        m_pApp->SetFileNamePrompt([&](bool) { return c.path; });
+        Press(c.key);
+        ASSERT_EQ(m_host.m_messages.size(), 1u);
+        EXPECT_EQ(m_host.m_messages[0].text, c.message);
+        EXPECT_EQ(Frame().windowTitle(), title);
+        EXPECT_EQ(m_pApp->RecentFiles().Files(), QStringList{});
+        EXPECT_EQ(m_pApp->Document().m_strHeader, header);
+        EXPECT_EQ(ReadBytes(CPlopperDoc::kStateFile), stateFile);
+    }
+}
+
 TEST_F(AppWindowTest, OptionCommandsTakeEffectAtOnce) {
     // Both signs chosen: the bugs show them at once.
     Answer([](CDialog& dialog) {
@@ -323,6 +352,22 @@ TEST_F(AppWindowTest, TheScreenAlwaysShowsTheWholePicture) {
     PassIntro();
     AppFixture::Frame();
     expectShown("the next level's first frame");
+}
+
+// The state file is read before the window exists; what could not be saved then is told once
+// the window is up.
+using AppStartTest = AppFixture;
+
+TEST_F(AppStartTest, AStateFileThatCannotBeSavedAtStartIsToldOnceTheWindowIsUp) {
+    std::filesystem::create_directory(CPlopperDoc::kStateFile);
+    bool bWindowUp = false;
+    m_host.m_whileMessageShown = [&] { bWindowUp = m_pApp && m_pApp->MainFrame().isVisible(); };
+    Start();
+    ASSERT_EQ(m_host.m_messages.size(), 1u);
+    EXPECT_EQ(m_host.m_messages[0].text,
+              "Your high scores cannot be saved: the system reports \"Is a directory\" for " +
+                  (std::filesystem::current_path() / CPlopperDoc::kStateFile).string() + ".");
+    EXPECT_TRUE(bWindowUp);
 }
 
 }  // namespace

@@ -4,16 +4,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/datafilenotice.h"
 #include "app/difficultydlg.h"
 #include "app/eqnsettingsdlg.h"
 #include "app/plopperdoc.h"
 #include "docfixture.h"
 #include "scores/highscoredlg.h"
+#include "support/scopedunprivileged.h"
 
 namespace {
 
@@ -21,7 +25,23 @@ namespace fs = std::filesystem;
 constexpr const char* kStateFile = CPlopperDoc::kStateFile;
 constexpr const char* kSettingsFile = "mfalggen.plp";
 
-using StateFileTest = DocFixture;
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec;
+
+class StateFileTest : public DocFixture {
+protected:
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& message : m_host.m_messages) {
+            texts.push_back(message.text);
+        }
+        return texts;
+    }
+    static std::string InThisFolder(const std::string& name) {
+        return (fs::current_path() / name).string();
+    }
+};
 
 const std::vector<Entry> kPlayed = {{std::string(30, 'A'), 9, 990},
                                     {std::string(30, 'B'), 8, 880},
@@ -34,6 +54,147 @@ void ExpectTable(const CHighScoreTracker& table, const std::vector<Entry>& entri
         EXPECT_EQ(table.m_strNames[i], entries[i].name) << i;
         EXPECT_EQ(table.m_nLevels[i], entries[i].level) << i;
         EXPECT_EQ(table.m_nScores[i], entries[i].score) << i;
+    }
+}
+
+// What a document loads from a state file of the given entries and Play Hard flag cut to `cut`
+// bytes, by the framework's reading: each record stops at its first error and the next one
+// reads on from where the archive stands. A string whose length runs past the end has read on
+// to the end of the file; a number whose bytes run out leaves them there.
+struct Loaded {
+    std::vector<Entry> table;
+    int bPlayHard;
+};
+Loaded LoadedFromCut(const std::vector<Entry>& stored, int bPlayHard, std::size_t cut) {
+    Loaded loaded{std::vector<Entry>(5, {"Lily P Toad", 1, 0}), 0};
+    std::size_t at = 0;
+    const auto string = [&](std::size_t length) {
+        if (at + 1 > cut) {
+            return false;
+        }
+        if (at + 1 + length > cut) {
+            at = cut;
+            return false;
+        }
+        at += 1 + length;
+        return true;
+    };
+    const auto number = [&] {
+        if (at + 4 > cut) {
+            return false;
+        }
+        at += 4;
+        return true;
+    };
+    if (string(117)) {
+        string(17);
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (!string(stored[i].name.size())) {
+            break;
+        }
+        loaded.table[i].name = stored[i].name;
+        if (!number()) {
+            break;
+        }
+        loaded.table[i].level = stored[i].level;
+        if (!number()) {
+            break;
+        }
+        loaded.table[i].score = stored[i].score;
+    }
+    if (number()) {
+        loaded.bPlayHard = bPlayHard;
+    }
+    return loaded;
+}
+
+TEST_F(StateFileTest, AFileCutAnywhereLoadsWhatTheFrameworkWouldLoad) {
+    const Bytes whole = StateFile(kPlayed, 1);
+    for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE("cut to " + std::to_string(cut) + " bytes");
+        RemoveFiles();
+        WriteBytes(kStateFile, Bytes(whole.begin(), whole.begin() + static_cast<long>(cut)));
+        const CPlopperDoc doc;
+        const Loaded expected = LoadedFromCut(kPlayed, 1, cut);
+        ExpectTable(doc.m_board.m_HighScores, expected.table);
+        EXPECT_EQ(doc.m_board.m_bPlayHard, expected.bPlayHard);
+        if (::testing::Test::HasFailure()) {
+            break;  // one cut's report is enough to see the fault
+        }
+    }
+}
+
+// A length byte of 0xFF announces a longer length, here one far past the end of the file: the
+// record reads on to the end, and every later one keeps its values.
+TEST_F(StateFileTest, ALengthPastTheEndLeavesEveryLaterRecordAsItWas) {
+    const struct {
+        const char* what;
+        std::size_t at;
+    } cases[] = {{"the leading text's length", 0}, {"the first name's length", 136}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFiles();
+        Bytes bytes = StateFile(kPlayed, 1);
+        bytes[c.at] = 0xFF;
+        WriteBytes(kStateFile, bytes);
+        const CPlopperDoc doc;
+        ExpectTable(doc.m_board.m_HighScores, std::vector<Entry>(5, {"Lily P Toad", 1, 0}));
+        EXPECT_EQ(doc.m_board.m_bPlayHard, 0);
+    }
+}
+
+// Before a state file that did not load whole is first written over, its bytes are kept beside
+// it, never over an earlier copy, and the player is told once where they are. A new (empty) file
+// or a whole one with old bytes after the record is not damaged.
+TEST_F(StateFileTest, ADamagedFileIsKeptAsideBeforeItIsFirstWrittenOver) {
+    Bytes lengthBroken = StateFile(kPlayed, 1);
+    lengthBroken[136] = 0xFF;
+    const Bytes whole = StateFile(kPlayed, 1);
+    Bytes withOldTail = whole;
+    withOldTail.insert(withOldTail.end(), 50, 'x');
+    const Bytes earlierCopy = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool bEarlierCopy;
+        const char* keptAs;  // nullptr: nothing is kept
+    } cases[] = {
+        {"a length past the end", lengthBroken, false, "MFALGI.plp.damaged"},
+        {"cut inside the third name", Bytes(whole.begin(), whole.begin() + 200), true,
+         "MFALGI.plp.damaged.1"},
+        {"new and empty", {}, false, nullptr},
+        {"whole, with old bytes after it", withOldTail, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFiles();
+        m_host.m_messages.clear();
+        WriteBytes(kStateFile, c.bytes);
+        std::vector<std::string> files = {kStateFile};
+        if (c.bEarlierCopy) {
+            WriteBytes("MFALGI.plp.damaged", earlierCopy);
+            files.push_back("MFALGI.plp.damaged");
+        }
+        CPlopperDoc doc;
+        EXPECT_EQ(Messages(), std::vector<std::string>{});  // reading alone tells nothing
+        doc.OnOptionsHighScores();
+        doc.OnOptionsHighScores();
+        if (c.keptAs != nullptr) {
+            files.push_back(c.keptAs);
+            EXPECT_EQ(ReadBytes(c.keptAs), c.bytes);
+            EXPECT_EQ(Messages(), std::vector<std::string>{
+                                      "Your high score file was damaged; it is kept as it was in " +
+                                      InThisFolder(c.keptAs) + "."});
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+        }
+        if (c.bEarlierCopy) {
+            EXPECT_EQ(ReadBytes("MFALGI.plp.damaged"), earlierCopy);
+        }
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(FileNames(), files);
+        m_host.m_shownTemplates.clear();
     }
 }
 
@@ -109,6 +270,75 @@ TEST_F(StateFileTest, AReadOnlyFileIsReadAndWrittenAndStaysReadOnly) {
     EXPECT_TRUE(IsReadOnly(kStateFile));
 }
 
+// The game wrote its files in place; where the folder takes no temporary file, so does this,
+// over the old bytes, and the file is read-only again after.
+TEST_F(StateFileTest, AFolderThatTakesNoNewFileIsWrittenInPlace) {
+    const Bytes old = StateFile(kPlayed, 0);
+    WriteBytes(kStateFile, old);
+    fs::permissions(kStateFile, fs::perms::owner_read);
+    fs::permissions(".", kReadOnlyFolder);
+    const ScopedUnprivileged user;
+    CDataFileNotice notice;
+    notice.WindowShown();
+    CPlopperDoc doc;
+    ExpectTable(doc.m_board.m_HighScores, kPlayed);
+    m_host.m_script = {[](CDialog& dialog) {
+        static_cast<CHighScoreDlg&>(dialog).OnClear();
+        return IDOK;
+    }};
+    doc.OnOptionsHighScores();
+    EXPECT_EQ(ReadBytes(kStateFile),
+              Overlay(old, StateFile(std::vector<Entry>(5, {"Lily P Toad", 1, 0}), 0)));
+    EXPECT_TRUE(IsReadOnly(kStateFile));
+    EXPECT_EQ(FileNames(), std::vector<std::string>{kStateFile});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// A score that cannot be kept is not shown as kept: the first data file that cannot be written
+// is told once, whatever follows, and play goes on with the values in memory.
+TEST_F(StateFileTest, AFolderTheGameCannotWriteIsToldOnceAndPlayGoesOn) {
+    fs::permissions(".", kReadOnlyFolder);
+    const ScopedUnprivileged user;
+    CDataFileNotice notice;
+    notice.WindowShown();
+    CPlopperDoc doc;
+    doc.OnNewDocument();
+    m_host.m_script = {[](CDialog& dialog) {
+                           static_cast<CDifficultyDlg&>(dialog).m_bPlayHard = 1;
+                           return IDOK;
+                       },
+                       [](CDialog& dialog) {
+                           static_cast<CEqnSettingsDlg&>(dialog).m_bMulStar = 1;
+                           return IDOK;
+                       }};
+    doc.OnOptionsDifficulty();
+    doc.OnOptionsEquations();
+    doc.OnNewDocument();
+    EXPECT_EQ(doc.m_board.m_bPlayHard, 1);
+    EXPECT_EQ(doc.m_board.m_EqnGen.m_cMulSign, '*');
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your high scores cannot be saved: " +
+                                                   fs::current_path().string() + " is read-only."});
+    EXPECT_EQ(FileNames(), std::vector<std::string>{});
+}
+
+// The link stays a link; its target takes the new record and is read-only again after.
+TEST_F(StateFileTest, AStateFileThatIsALinkIsWrittenThroughToItsTarget) {
+    fs::create_directory("saved");
+    WriteBytes("saved/scores.plp", StateFile(kPlayed, 0));
+    fs::create_symlink("saved/scores.plp", kStateFile);
+    CPlopperDoc doc;
+    m_host.m_script = {[](CDialog& dialog) {
+        static_cast<CDifficultyDlg&>(dialog).m_bPlayHard = 1;
+        return IDOK;
+    }};
+    doc.OnOptionsDifficulty();
+    EXPECT_TRUE(fs::is_symlink(kStateFile));
+    EXPECT_EQ(ReadBytes("saved/scores.plp"), StateFile(kPlayed, 1));
+    EXPECT_TRUE(IsReadOnly("saved/scores.plp"));
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{kStateFile, "saved"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator("saved"), fs::directory_iterator()), 1);
+}
+
 // Shorter names shorten the record; the old bytes behind it stay and the next start ignores them.
 TEST_F(StateFileTest, AShorterRecordKeepsTheOldTailAndReadsBackCorrectly) {
     const Bytes longFile = StateFile(kPlayed, 1);
@@ -134,11 +364,12 @@ TEST_F(StateFileTest, AShorterRecordKeepsTheOldTailAndReadsBackCorrectly) {
 // in the middle of the bytes that change.
 struct Write {
     const char* file;
+    const char* subject;  // how the player is told it cannot be saved
     rlim_t limit;
     std::function<void(CPlopperDoc&, ScriptedDialogHost&)> run;
 };
 std::vector<Write> Writes() {
-    return {{kStateFile, 200,
+    return {{kStateFile, "Your high scores", 200,
              [](CPlopperDoc& doc, ScriptedDialogHost& host) {
                  host.m_script = {[](CDialog& dialog) {
                      auto& dlg = static_cast<CHighScoreDlg&>(dialog);
@@ -148,7 +379,8 @@ std::vector<Write> Writes() {
                  }};
                  doc.OnOptionsHighScores();
              }},
-            {kSettingsFile, 100, [](CPlopperDoc& doc, ScriptedDialogHost& host) {
+            {kSettingsFile, "Your equation settings", 100,
+             [](CPlopperDoc& doc, ScriptedDialogHost& host) {
                  host.m_script = {[](CDialog& dialog) {
                      static_cast<CEqnSettingsDlg&>(dialog).m_bMulStar = 1;
                      return IDOK;
@@ -180,12 +412,16 @@ private:
     sighandler_t m_oldHandler;
 };
 
+// The player is told, with the system's own reason.
 TEST_F(StateFileTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
     for (const Write& write : Writes()) {
+        CDataFileNotice notice;
+        notice.WindowShown();
         CPlopperDoc doc;
         doc.OnNewDocument();
         const Bytes old = ReadBytes(write.file);
         const std::vector<std::string> files = FileNames();
+        m_host.m_messages.clear();
         {
             const FileSizeLimit limit(write.limit, true);
             write.run(doc, m_host);
@@ -194,6 +430,10 @@ TEST_F(StateFileTest, AWriteThatFailsHalfWayLeavesTheOldFileIntact) {
         EXPECT_EQ(ReadBytes(write.file), old) << write.file;
         EXPECT_EQ(FileNames(), files) << write.file;  // no temporary file left behind
         EXPECT_TRUE(IsReadOnly(write.file)) << write.file;
+        EXPECT_EQ(Messages(), std::vector<std::string>{std::string(write.subject) +
+                                                       " cannot be saved: the system reports "
+                                                       "\"File too large\" for " +
+                                                       InThisFolder(write.file) + "."});
     }
 }
 

@@ -58,19 +58,28 @@ std::string Stored(Fn&& store) {
     return ReadAll();
 }
 
+// The cause of the archive error that `fn` throws, or -1 without one.
+template <typename Fn>
+int CauseOf(Fn&& fn) {
+    try {
+        fn();
+    } catch (const CArchiveException& error) {
+        return error.m_cause;
+    }
+    return -1;
+}
+
 // Loads from the given bytes; returns the cause of the archive error, or -1 without one.
+// An error must leave the archive reporting a failed load.
 template <typename Fn>
 int Loaded(const std::string& bytes, Fn&& load) {
     WriteAll(bytes);
     CFile file;
     EXPECT_TRUE(file.Open(kName, CFile::modeRead));
     CArchive ar(&file, CArchive::load);
-    try {
-        load(ar);
-    } catch (const CArchiveException& error) {
-        return error.m_cause;
-    }
-    return -1;
+    const int cause = CauseOf([&] { load(ar); });
+    EXPECT_TRUE(cause == -1 || ar.LoadFailed());
+    return cause;
 }
 
 class ArchiveTest : public ::testing::Test {
@@ -95,9 +104,12 @@ TEST_F(ArchiveTest, StoresLittleEndianFieldsWithoutGapsAndLoadsThemBack) {
     std::uint8_t byte = 0;
     char sign = 0;
     std::string text;
-    EXPECT_EQ(
-        Loaded(expected, [&](CArchive& ar) { ar >> negative >> positive >> byte >> sign >> text; }),
-        -1);
+    EXPECT_EQ(Loaded(expected,
+                     [&](CArchive& ar) {
+                         ar >> negative >> positive >> byte >> sign >> text;
+                         EXPECT_FALSE(ar.LoadFailed());
+                     }),
+              -1);
     EXPECT_EQ(negative, -2);
     EXPECT_EQ(positive, 0x12345678);
     EXPECT_EQ(byte, 0xAB);
@@ -133,32 +145,56 @@ TEST_F(ArchiveTest, StringLengthTakesOneThreeOrSevenBytes) {
     }
 }
 
-// A value whose bytes run out throws and is left as it was.
-TEST_F(ArchiveTest, LoadingPastTheEndThrowsAndLeavesTheValue) {
+// A value whose bytes run out throws and is left as it was. Where the archive then stands
+// decides what the next record reads: a string whose length runs past the end has read on to
+// the end of the file, while bytes too few for a length or a number are still there.
+TEST_F(ArchiveTest, LoadingPastTheEndThrowsLeavesTheValueAndStandsWhereTheFrameworkStands) {
+    constexpr int kAtEnd = -1;
     struct Case {
         const char* name;
         std::string bytes;
+        int nextByte;  // what a byte read after the failed string gives, or kAtEnd
     };
     const Case cases[] = {
-        {"nothing", ""},
+        {"nothing", "", kAtEnd},
         {"one-byte length past the end",
          "\x05"
-         "abc"},
-        {"16-bit length cut", "\xFF\x10"},
-        {"16-bit length past the end", std::string("\xFF\x00\x01", 3) + "abc"},
-        {"32-bit length cut", "\xFF\xFF\xFF\x10\x00"},
-        {"32-bit length past the end", std::string("\xFF\xFF\xFF\x00\x01\x00\x00", 7) + "abc"},
+         "abc",
+         kAtEnd},
+        {"16-bit length cut", "\xFF\x10", 0x10},
+        {"16-bit length past the end", std::string("\xFF\x00\x01", 3) + "abcdefgh", kAtEnd},
+        {"32-bit length cut", "\xFF\xFF\xFF\x10\x00", 0x10},
+        {"32-bit length past the end", std::string("\xFF\xFF\xFF\x00\x01\x00\x00", 7) + "abcdefgh",
+         kAtEnd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string text = "kept";
-        EXPECT_EQ(Loaded(c.bytes, [&](CArchive& ar) { ar >> text; }), CArchiveException::endOfFile);
+        int nextByte = kAtEnd;
+        bool bLoadFailed = false;
+        EXPECT_EQ(Loaded(c.bytes,
+                         [&](CArchive& ar) {
+                             EXPECT_EQ(CauseOf([&] { ar >> text; }), CArchiveException::endOfFile);
+                             bLoadFailed = ar.LoadFailed();
+                             std::uint8_t byte = 0;
+                             ar >> byte;
+                             nextByte = byte;
+                         }),
+                  c.nextByte == kAtEnd ? CArchiveException::endOfFile : -1);
         EXPECT_EQ(text, "kept");
+        EXPECT_EQ(nextByte, c.nextByte);
+        EXPECT_TRUE(bLoadFailed);
     }
     std::int32_t number = 5;
-    EXPECT_EQ(Loaded("\x01\x02\x03", [&](CArchive& ar) { ar >> number; }),
-              CArchiveException::endOfFile);
+    std::uint8_t firstByte = 0;
+    EXPECT_EQ(Loaded("\x01\x02\x03",
+                     [&](CArchive& ar) {
+                         EXPECT_EQ(CauseOf([&] { ar >> number; }), CArchiveException::endOfFile);
+                         ar >> firstByte;
+                     }),
+              -1);
     EXPECT_EQ(number, 5);
+    EXPECT_EQ(firstByte, 1);
     char sign = 'x';
     EXPECT_EQ(Loaded("", [&](CArchive& ar) { ar >> sign; }), CArchiveException::endOfFile);
     EXPECT_EQ(sign, 'x');
