@@ -101,9 +101,12 @@ CGameBoard::~CGameBoard() {
     m_fontDidu.DeleteObject();
 }
 
+// Whatever asked for a new game, this is it: a game over that asked for one meanwhile (New Game
+// pressed during the last level end) must not start a second.
 void CGameBoard::NewGame() {
     m_Mistakes.Clear();
     m_bIntroPending = 1;
+    m_bNewGamePending = 0;
     m_nTadpolesLeft = kTadpoles;
     for (auto& tadpole : m_pTadpoles) {
         tadpole->m_bActive = 1;
