@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "board/globals.h"
+#include "board/heldgame.h"
 #include "equations/random.h"
 #include "platform/archive.h"
 #include "platform/resourceids.h"
@@ -132,14 +133,10 @@ int CGameBoard::SetDiduCount(int n) {
     return m_nFrogs;
 }
 
-// The table may open a modal dialog; frames go on behind it, quiet and with the bugs still.
+// The table may open a modal dialog; frames go on behind it with the game held.
 int CGameBoard::RecordHighScore() {
-    g_bGameActive = 0;
-    m_bQuiet = 1;
-    const int bEntered = m_HighScores.CheckScore(m_nScore, m_nLevel);
-    m_bQuiet = 0;
-    g_bGameActive = 1;
-    return bEntered;
+    const CHeldGame held(*this);
+    return m_HighScores.CheckScore(m_nScore, m_nLevel);
 }
 
 void CGameBoard::PlaySound(int nSound) {

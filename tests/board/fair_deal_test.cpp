@@ -8,6 +8,7 @@
 
 #include "board/fairdeal.h"
 #include "board/gameboard.h"
+#include "support/canvas.h"
 #include "support/gameglobals.h"
 #include "support/scripteddialoghost.h"
 
@@ -171,11 +172,12 @@ TEST(FairDeal, EveryLevelAtEverySeedIsFair) {
     std::cout << "most tries " << nMostTries << "\n";
 }
 
-// Terms of 10 to 20 have no one-digit term for a: the player hears once, and the levels are
-// dealt the usual way, every bug a frog's number.
+// Terms of 10 to 20 have no one-digit term for a: the player hears once, at the next frame,
+// and the levels are dealt the usual way, every bug a frog's number.
 TEST(FairDeal, ImpossibleRangesAreSaidOnceAndDealtAsUsual) {
     ScriptedDialogHost host;
     GameGlobalsGuard globals(40);
+    Canvas pond(640, 422, 0);
     CGameBoard board;
     board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nAddMin = 10;
     board.m_EqnGen.m_nFirstMax = board.m_EqnGen.m_nAddMax = 20;
@@ -184,6 +186,7 @@ TEST(FairDeal, ImpossibleRangesAreSaidOnceAndDealtAsUsual) {
         StartLevelOfPerfectPlay(board, nLevel, 0);
         EXPECT_EQ(board.m_nBugsToEat, board.m_nBugs);
         EXPECT_TRUE(CheckFairDeal(board).bEveryFrogFed) << Describe(board);
+        board.DrawFrame(&pond.dc);
     }
     ASSERT_EQ(host.m_messages.size(), 1u);
     EXPECT_NE(host.m_messages[0].text.find("Fair Deal"), std::string::npos);
