@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/extrasettings.h"
@@ -22,8 +23,10 @@ public:
     // Asks the player for a file name to open (bSave false) or to save to; empty for none.
     using FileNamePrompt = std::function<QString(bool bSave)>;
 
-    // The document reads the state file of the current directory here.
-    CPlopperApp();
+    // The document reads the state file of the current directory here. Without `own`, the
+    // Extras switches are those the settings store remembers, and every flip is remembered
+    // there; a run given switches of its own (the demo) neither reads nor changes the store's.
+    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt);
     ~CPlopperApp();
     CPlopperApp(const CPlopperApp&) = delete;
     CPlopperApp& operator=(const CPlopperApp&) = delete;
@@ -59,6 +62,7 @@ private:
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
     CExtraSettings m_extras{m_settings};
+    bool m_bRememberExtras = true;
     CWindowSystemPump m_pump;
     std::unique_ptr<CPlopperDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
