@@ -145,9 +145,9 @@ public:
 
     // Beyond the usual game: fair deals, and the wrong clicks of this game.
     int m_bFairDeal = 0;
-    int m_bFairDealWarned = 0;  // the player has been told a fair deal was impossible
+    int m_bFairDealWarned = 0;      // the player has been told a fair deal was impossible
     int m_bFairDealWarningDue = 0;  // the box telling so waits for the next frame
-    int m_nFairDealTries = 0;   // attempts the last fair deal took
-    char m_cVariable = '\0';    // the digit a stands for in this level; '\0' for none
+    int m_nFairDealTries = 0;       // attempts the last fair deal took
+    char m_cVariable = '\0';        // the digit a stands for in this level; '\0' for none
     CMistakeLog m_Mistakes;
 };
