@@ -28,6 +28,10 @@ std::optional<QPoint> CBigPond::ToPond(QPointF point) const {
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
+QPointF CBigPond::ToArea(QPoint pondPixel) const {
+    return m_target.topLeft() + QPointF(pondPixel.x() + 0.5, pondPixel.y() + 0.5) * m_fScale;
+}
+
 QRect CBigPond::ToArea(const QRect& pondRect) const {
     const QRectF scaled(m_target.left() + pondRect.left() * m_fScale,
                         m_target.top() + pondRect.top() * m_fScale, pondRect.width() * m_fScale,

@@ -20,6 +20,8 @@ public:
     QRectF Target() const { return m_target; }
     double Scale() const { return m_fScale; }
     std::optional<QPoint> ToPond(QPointF point) const;
+    // The centre of the square a pond pixel shows as, which ToPond maps back to that pixel.
+    QPointF ToArea(QPoint pondPixel) const;
     // The area's pixels a rectangle of the pond shows in, smoothing's spill included.
     QRect ToArea(const QRect& pondRect) const;
     // Black around the pond, the pond smoothly scaled into its place; only rc is painted.

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <chrono>
 
 #include "app/bugsight.h"
 #include "app/plopperapp.h"
 #include "app/plopperdoc.h"
 #include "app/plopperview.h"
 #include "board/gameboard.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -15,17 +17,31 @@ namespace {
 // one where a few too many wrong clicks just miss the next level.
 constexpr int kSloppyTurn = 3;
 constexpr int kCarelessTurn = 6;
-// Real seconds into a level screen at which its screenshots are taken.
-constexpr qint64 kCreditsShotMs = 400;
-constexpr qint64 kIntroShotMs = 3300;
-constexpr qint64 kScoreShotMs = 900;
-constexpr qint64 kEndShotMs = 300;
+// Clock seconds into a level screen at which its screenshots are taken, on the clock the
+// screens themselves follow: the credits with their frog, the score screen's balls. The
+// intro's own shot is its last picture, the end's the congratulation, up from its first pass.
+constexpr std::int64_t kCreditsShotSeconds = 1;
+constexpr std::int64_t kScoreShotSeconds = 3;
 
 CPoint Centre(const CRect& rc) {
     return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
+std::int64_t Now() {
+    return CTime::GetCurrentTime().GetTime();
+}
+
 }  // namespace
+
+void InstallDemoClock(int nSpeed) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t startSeconds = Now();
+    SetClockSource([start, startSeconds, nSpeed] {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return startSeconds +
+               std::chrono::duration_cast<std::chrono::seconds>(elapsed * nSpeed).count();
+    });
+}
 
 CDemoPlayer::CDemoPlayer(CPlopperApp& app, std::uint32_t seed, std::function<void()> finished)
     : m_app(app), m_finished(std::move(finished)), m_dice(seed + 1) {
@@ -65,6 +81,7 @@ void CDemoPlayer::Move() {
     if (board.m_bIntroPending) {
         return;
     }
+    SaveIntroPicture();
     if (++m_nMoves == 8) {
         ShootOnce("3-play");
     }
@@ -145,11 +162,12 @@ bool CDemoPlayer::TryMiss() {
     return true;
 }
 
+// Pressed where the view shows the pond point, as a player's mouse would be.
 void CDemoPlayer::Click(int x, int y) {
     const int nLevelBefore = Board().m_nLevel;
     const int nTadpolesBefore = Board().m_nTadpolesLeft;
     CPlopperView& view = m_app.View();
-    const QPointF at(x, y);
+    const QPointF at = view.FromPond(CPoint(x, y));
     QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &press);
@@ -182,30 +200,39 @@ void CDemoPlayer::AfterClick(int nLevelBefore, bool bLevelEnded) {
 }
 
 void CDemoPlayer::OnPumpPass() {
+    const std::int64_t nNow = Now();
     if (!m_bInScreen) {
         m_bInScreen = true;
-        m_sinceScreen.start();
+        m_nScreenStart = nNow;
     }
-    const qint64 ms = m_sinceScreen.elapsed();
+    const std::int64_t nSeconds = nNow - m_nScreenStart;
     const CGameBoard& board = Board();
     if (board.m_bIntroPending) {
-        if (ms >= kCreditsShotMs) {
+        if (nSeconds >= kCreditsShotSeconds) {
             ShootOnce("1-credits");
         }
-        if (ms >= kIntroShotMs) {
-            ShootOnce("2-intro");
-        }
+        KeepIntroPicture(nNow);
     } else if (board.m_bNewGamePending) {
-        // The congratulation follows the score screen of the last turn.
-        if (!m_bEndSeen) {
-            m_bEndSeen = true;
-            m_sinceScreen.start();
-        } else if (ms >= kEndShotMs) {
-            ShootOnce("9-end");
-        }
-    } else if (ms >= kScoreShotMs) {
+        ShootOnce("9-end");
+    } else if (nSeconds >= kScoreShotSeconds) {
         ShootOnce("5-score");
     }
+}
+
+// A copy at the first pass of each clock second only: the intro's waits pass far more often.
+void CDemoPlayer::KeepIntroPicture(std::int64_t nNow) {
+    if (m_taken.contains("2-intro") || (!m_introPicture.isNull() && nNow == m_nIntroPictureTime)) {
+        return;
+    }
+    m_introPicture = m_app.View().Picture();
+    m_nIntroPictureTime = nNow;
+}
+
+void CDemoPlayer::SaveIntroPicture() {
+    if (!m_introPicture.isNull() && m_taken.insert("2-intro").second) {
+        Save(m_introPicture, "2-intro");
+    }
+    m_introPicture = QImage();
 }
 
 void CDemoPlayer::ShootOnce(const std::string& name) {
@@ -215,8 +242,12 @@ void CDemoPlayer::ShootOnce(const std::string& name) {
 }
 
 void CDemoPlayer::Shoot(const std::string& name) {
+    Save(m_app.View().Picture(), name);
+}
+
+void CDemoPlayer::Save(const QImage& picture, const std::string& name) {
     const std::string file = name + ".png";
-    if (m_app.View().Picture().save(QString::fromStdString(file), "PNG")) {
+    if (picture.save(QString::fromStdString(file), "PNG")) {
         m_shots.push_back(file);
     }
 }

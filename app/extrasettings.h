@@ -2,6 +2,12 @@
 
 class QSettings;
 
+// The Extras menu's switches for one run.
+struct ExtraSwitches {
+    bool bBigPond = false;
+    bool bFairDeal = false;
+};
+
 // The Extras menu's two switches in the settings store. A value the store cannot have written
 // (a damaged store) reads as off.
 class CExtraSettings {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <chrono>
 #include <cstdio>
 
 #include "app/demoplayer.h"
@@ -38,17 +37,6 @@ public:
     }
 };
 
-// Calendar seconds that pass kDemoClockSpeed times as fast as real ones.
-void InstallDemoClock() {
-    const auto start = std::chrono::steady_clock::now();
-    const std::int64_t startSeconds = CTime::GetCurrentTime().GetTime();
-    SetClockSource([start, startSeconds] {
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        return startSeconds +
-               std::chrono::duration_cast<std::chrono::seconds>(elapsed * kDemoClockSpeed).count();
-    });
-}
-
 }  // namespace
 
 int RunGame(const std::string& file) {
@@ -63,14 +51,14 @@ int RunGame(const std::string& file) {
     return QApplication::exec();
 }
 
-int RunDemo(const std::string& dir, std::uint32_t seed) {
+int RunDemo(const std::string& dir, std::uint32_t seed, const ExtraSwitches& extras) {
     const QString path = QString::fromLocal8Bit(dir.c_str());
     if (!QDir().mkpath(path) || !QDir::setCurrent(path)) {
         std::fprintf(stderr, "munchy-didu: cannot use the folder %s for the demo\n", dir.c_str());
         return 1;
     }
-    InstallDemoClock();
-    CPlopperApp app;
+    InstallDemoClock(kDemoClockSpeed);
+    CPlopperApp app(extras);
     CDemoDialogHost host;
     CDemoPlayer player(app, seed, [] { QApplication::exit(0); });
     if (!app.InitInstance()) {

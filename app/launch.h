@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/extrasettings.h"
+
 // Both need a running QApplication and return the program's exit status.
 
 // The game in its main window until the window closes; `file`, when not empty, is opened once
@@ -10,4 +12,6 @@
 int RunGame(const std::string& file);
 // One whole game played by the demo player with its level screens four times as fast, its
 // screenshots and data files kept in `dir` (created when missing); 0 when the game was played.
-int RunDemo(const std::string& dir, std::uint32_t seed);
+// The demo plays with Extras of its own, all off unless given: the player's remembered
+// switches neither change the demo nor are changed by it.
+int RunDemo(const std::string& dir, std::uint32_t seed, const ExtraSwitches& extras = {});

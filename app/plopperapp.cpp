@@ -24,8 +24,10 @@ QString AskWithFileDialog(QWidget* parent, bool bSave) {
 
 }  // namespace
 
-CPlopperApp::CPlopperApp()
-    : m_pDoc(std::make_unique<CPlopperDoc>()), m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
+CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
+    : m_bRememberExtras(!own),
+      m_pDoc(std::make_unique<CPlopperDoc>()),
+      m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
     m_pDoc->m_onTitleChanged = [this](const std::string& title) {
         m_pFrame->OnTitleChanged(title);
     };
@@ -38,7 +40,9 @@ CPlopperApp::CPlopperApp()
     });
     m_pump.Hold(&View());
     m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
-    ApplyExtras(m_extras.BigPond(), m_extras.FairDeal());
+    const ExtraSwitches switches =
+        own ? *own : ExtraSwitches{m_extras.BigPond(), m_extras.FairDeal()};
+    ApplyExtras(switches.bBigPond, switches.bFairDeal);
 }
 
 CPlopperApp::~CPlopperApp() {
@@ -167,12 +171,16 @@ void CPlopperApp::ApplyExtras(bool bBigPond, bool bFairDeal) {
 
 void CPlopperApp::OnExtrasBigPond() {
     const bool bOn = !View().IsBigPond();
-    m_extras.SetBigPond(bOn);
+    if (m_bRememberExtras) {
+        m_extras.SetBigPond(bOn);
+    }
     ApplyExtras(bOn, m_pDoc->m_board.m_bFairDeal != 0);
 }
 
 void CPlopperApp::OnExtrasFairDeal() {
     const bool bOn = m_pDoc->m_board.m_bFairDeal == 0;
-    m_extras.SetFairDeal(bOn);
+    if (m_bRememberExtras) {
+        m_extras.SetFairDeal(bOn);
+    }
     ApplyExtras(View().IsBigPond(), bOn);
 }

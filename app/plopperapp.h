@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/datafilenotice.h"
@@ -23,8 +24,10 @@ public:
     // Asks the player for a file name to open (bSave false) or to save to; empty for none.
     using FileNamePrompt = std::function<QString(bool bSave)>;
 
-    // The document reads the state file of the current directory here.
-    CPlopperApp();
+    // The document reads the state file of the current directory here. Without `own`, the
+    // Extras switches are those the settings store remembers, and every flip is remembered
+    // there; a run given switches of its own (the demo) neither reads nor changes the store's.
+    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt);
     ~CPlopperApp();
     CPlopperApp(const CPlopperApp&) = delete;
     CPlopperApp& operator=(const CPlopperApp&) = delete;
@@ -63,6 +66,7 @@ private:
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
     CExtraSettings m_extras{m_settings};
+    bool m_bRememberExtras = true;
     CWindowSystemPump m_pump;
     CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
     std::unique_ptr<CPlopperDoc> m_pDoc;

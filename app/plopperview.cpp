@@ -257,6 +257,10 @@ void CPlopperView::ShowDirectly(const std::vector<QRect>& areas) {
     m_pPresenter->Show(areas);
 }
 
+QPointF CPlopperView::FromPond(const CPoint& pt) const {
+    return m_bBigPond ? BigPond().ToArea(QPoint(pt.x, pt.y)) : QPointF(pt.x, pt.y);
+}
+
 void CPlopperView::SetBigPond(bool bOn) {
     m_bBigPond = bOn;
     if (!bOn) {

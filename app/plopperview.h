@@ -48,6 +48,8 @@ public:
     void SetIdleHandler(std::function<void()> handler) { m_onIdle = std::move(handler); }
     // The picture the window shows: the last one presented, at the pond's own size.
     QImage Picture() const;
+    // Where the view shows pond pixel pt: a press there reaches that pixel, Big Pond on or off.
+    QPointF FromPond(const CPoint& pt) const;
     void SetBigPond(bool bOn);
     bool IsBigPond() const { return m_bBigPond; }
 

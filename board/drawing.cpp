@@ -124,10 +124,11 @@ void MoveAndDrawBonusBall(CGameBoard& board, CDC* pDC) {
     board.m_BonusSprite.CSprite::Draw(pDC);
 }
 
-// Ten points a frame, whether or not the game is active; the frame that reaches 0 still
-// shows "+ 0!" and, unless quiet, sounds once.
+// Ten points a frame while the game is active: the time bonus measures the child, so it waits
+// while a box holds the game. The frame that reaches 0 still shows "+ 0!" and, unless quiet,
+// sounds once.
 void CountDownBonus(CGameBoard& board) {
-    if (board.m_nBonus <= 0) {
+    if (board.m_nBonus <= 0 || !g_bGameActive) {
         return;
     }
     board.m_nBonus -= kBonusTick;
@@ -156,6 +157,7 @@ void MaybePlayPondSound(const CGameBoard& board) {
 }  // namespace
 
 void CGameBoard::DrawFrame(CDC* pDC) {
+    ShowDueFairDealWarning();
     pDC->SetTextColor(kWhite);
     pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "board/globals.h"
+#include "board/heldgame.h"
 #include "equations/random.h"
 #include "platform/archive.h"
 #include "platform/resourceids.h"
@@ -101,9 +102,12 @@ CGameBoard::~CGameBoard() {
     m_fontDidu.DeleteObject();
 }
 
+// Whatever asked for a new game, this is it: a game over that asked for one meanwhile (New Game
+// pressed during the last level end) must not start a second.
 void CGameBoard::NewGame() {
     m_Mistakes.Clear();
     m_bIntroPending = 1;
+    m_bNewGamePending = 0;
     m_nTadpolesLeft = kTadpoles;
     for (auto& tadpole : m_pTadpoles) {
         tadpole->m_bActive = 1;
@@ -129,14 +133,10 @@ int CGameBoard::SetDiduCount(int n) {
     return m_nFrogs;
 }
 
-// The table may open a modal dialog; frames go on behind it, quiet and with the bugs still.
+// The table may open a modal dialog; frames go on behind it with the game held.
 int CGameBoard::RecordHighScore() {
-    g_bGameActive = 0;
-    m_bQuiet = 1;
-    const int bEntered = m_HighScores.CheckScore(m_nScore, m_nLevel);
-    m_bQuiet = 0;
-    g_bGameActive = 1;
-    return bEntered;
+    const CHeldGame held(*this);
+    return m_HighScores.CheckScore(m_nScore, m_nLevel);
 }
 
 void CGameBoard::PlaySound(int nSound) {

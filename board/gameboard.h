@@ -61,7 +61,13 @@ public:
     void PlaceBugs();
 
     // Level equation set (levelequations.cpp)
+    // With the fair deal on, a deal it cannot make leaves its warning due rather than opening a
+    // box: a level end deals inside its level screen.
     void MakeLevelEquations();
+    // Shows a due Fair Deal warning with the game held while it is open; nothing when none is
+    // due or while the game is already held (behind another box it waits for the next frame).
+    // Every frame calls it first.
+    void ShowDueFairDealWarning();
     // Frog numbers and an equation for every bug, in play, without the variable; returns the
     // number of bugs dealt. Draws for the frogs' numbers and failed equations come out of the
     // budget; every frog draws at least once.
@@ -139,8 +145,9 @@ public:
 
     // Beyond the usual game: fair deals, and the wrong clicks of this game.
     int m_bFairDeal = 0;
-    int m_bFairDealWarned = 0;  // the player has been told a fair deal was impossible
-    int m_nFairDealTries = 0;   // attempts the last fair deal took
-    char m_cVariable = '\0';    // the digit a stands for in this level; '\0' for none
+    int m_bFairDealWarned = 0;      // the player has been told a fair deal was impossible
+    int m_bFairDealWarningDue = 0;  // the box telling so waits for the next frame
+    int m_nFairDealTries = 0;       // attempts the last fair deal took
+    char m_cVariable = '\0';        // the digit a stands for in this level; '\0' for none
     CMistakeLog m_Mistakes;
 };

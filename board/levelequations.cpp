@@ -8,6 +8,8 @@
 
 #include "board/fairdeal.h"
 #include "board/gameboard.h"
+#include "board/globals.h"
+#include "board/heldgame.h"
 #include "board/variableterm.h"
 #include "equations/random.h"
 #include "platform/dialog.h"
@@ -213,9 +215,7 @@ void DealAsUsual(CGameBoard& board) {
 void WarnNoFairDeal(CGameBoard& board) {
     if (!board.m_bFairDealWarned) {
         board.m_bFairDealWarned = 1;
-        AfxMessageBox(
-            "Fair Deal cannot deal fair levels from these equation ranges.\n"
-            "The bugs are dealt the usual way until the ranges allow it.");
+        board.m_bFairDealWarningDue = 1;
     }
 }
 
@@ -235,6 +235,17 @@ void CGameBoard::MakeLevelEquations() {
     PlaceFrogs();
     SortDiduNumbers();
     ScatterBugs();
+}
+
+void CGameBoard::ShowDueFairDealWarning() {
+    if (!m_bFairDealWarningDue || !g_bGameActive) {
+        return;
+    }
+    m_bFairDealWarningDue = 0;
+    const CHeldGame held(*this);
+    AfxMessageBox(
+        "Fair Deal cannot deal fair levels from these equation ranges.\n"
+        "The bugs are dealt the usual way until the ranges allow it.");
 }
 
 // Without a one-digit first term anywhere no digit can become the variable: the equations

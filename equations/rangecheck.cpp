@@ -1,6 +1,8 @@
 #include "equations/rangecheck.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 #include "equations/eqngen.h"
@@ -123,4 +125,27 @@ std::optional<RangeFault> CheckRanges(const CEqnGen& gen) {
                               "range or tick another operation."};
     }
     return std::nullopt;
+}
+
+std::optional<std::int32_t> ReadBound(std::string_view strText) {
+    const bool bNegative = strText.starts_with('-');
+    if (bNegative || strText.starts_with('+')) {
+        strText.remove_prefix(1);
+    }
+    if (strText.empty()) {
+        return std::nullopt;
+    }
+    // The magnitude stops growing just past the range, so no digit count can overflow it.
+    constexpr Wide kPastRange = Wide{std::numeric_limits<std::int32_t>::max()} + 1;
+    Wide nMagnitude = 0;
+    for (const char c : strText) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        nMagnitude = std::min(nMagnitude * 10 + (c - '0'), kPastRange);
+    }
+    const Wide nValue = bNegative ? -nMagnitude : nMagnitude;
+    return static_cast<std::int32_t>(std::clamp<Wide>(nValue,
+                                                      std::numeric_limits<std::int32_t>::min(),
+                                                      std::numeric_limits<std::int32_t>::max()));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CEqnGen;
 
@@ -21,3 +23,8 @@ constexpr int kRangeLimit = 999;
 constexpr int kAnswersWanted = 10;
 
 std::optional<RangeFault> CheckRanges(const CEqnGen& gen);
+
+// A bound as a teacher types it: an optional sign and the digits 0 to 9, nothing else. A number
+// beyond the 32-bit range reads as the nearest 32-bit value, so that CheckRanges refuses it as
+// out of range like any other, however many digits it has; none for anything else.
+std::optional<std::int32_t> ReadBound(std::string_view strText);

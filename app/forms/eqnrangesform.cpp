@@ -114,15 +114,15 @@ void CEqnRangesForm::Show(const CEqnGen& gen) {
 
 bool CEqnRangesForm::ReadEdits(CEqnGen& gen) {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        bool bNumber = false;
-        const int nValue = m_edits[i]->text().trimmed().toInt(&bNumber);
-        if (!bNumber) {
+        const std::optional<std::int32_t> nValue =
+            ReadBound(m_edits[i]->text().trimmed().toStdString());
+        if (!nValue) {
             AfxMessageBox(std::string(kEditNames[i]) + ": please type a whole number.");
             m_edits[i]->setFocus();
             m_edits[i]->selectAll();
             return false;
         }
-        gen.*kEditFields[i] = nValue;
+        gen.*kEditFields[i] = *nValue;
     }
     return true;
 }

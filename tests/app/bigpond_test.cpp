@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <vector>
 
 #include "app/bigpond.h"
 
@@ -54,6 +55,23 @@ TEST(BigPond, EveryPointOfAShownPixelMapsBackToThatPixel) {
                 ASSERT_EQ(pond.ToPond(point), QPoint(x, y))
                     << "area " << area.size.width() << "x" << area.size.height() << " f " << f;
             }
+        }
+    }
+}
+
+// What a program clicks at to reach a pond pixel (the demo) is reached at every scale, a pond
+// shrunk below its own size included.
+TEST(BigPond, APixelsCentreInTheAreaMapsBackToThatPixel) {
+    std::vector<QSize> sizes{{1, 1}, {333, 211}, {600, 400}};
+    for (const Area& area : kAreas) {
+        sizes.push_back(area.size);
+    }
+    for (const QSize size : sizes) {
+        const CBigPond pond(kPond, size);
+        for (int x = 0; x < kPond.width(); ++x) {
+            const QPoint pixel(x, x * (kPond.height() - 1) / (kPond.width() - 1));
+            ASSERT_EQ(pond.ToPond(pond.ToArea(pixel)), pixel)
+                << size.width() << "x" << size.height();
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <memory>
+#include <utility>
 
 #include "app/bigpond.h"
 #include "app/commandids.h"
@@ -92,6 +94,32 @@ TEST_F(ExtrasTest, SwitchesAreRememberedInTheSettingsStoreOnly) {
     Window().Action(ID_EXTRAS_BIG_POND)->trigger();
     EXPECT_FALSE(View().IsBigPond());
     EXPECT_EQ(View().size(), QSize(640, 422));
+}
+
+// The demo runs with switches of its own: the player's choices neither change it nor are
+// changed by it, whatever a watcher flips in its menu.
+TEST_F(ExtrasTest, ARunWithSwitchesOfItsOwnNeitherReadsNorChangesTheStore) {
+    m_pApp.reset();
+    const auto stored = [] {
+        QSettings settings;
+        return std::pair(settings.value("Extras/BigPond").toString(),
+                         settings.value("Extras/FairDeal").toString());
+    };
+    {
+        QSettings settings;
+        settings.setValue("Extras/BigPond", true);
+        settings.setValue("Extras/FairDeal", false);
+    }
+    m_pApp = std::make_unique<CPlopperApp>(ExtraSwitches{.bBigPond = false, .bFairDeal = true});
+    EXPECT_FALSE(View().IsBigPond());
+    EXPECT_EQ(Board().m_bFairDeal, 1);
+    for (int i = 0; i < 2; ++i) {
+        Window().Action(ID_EXTRAS_BIG_POND)->trigger();
+        Window().Action(ID_EXTRAS_FAIR_DEAL)->trigger();
+    }
+    EXPECT_FALSE(View().IsBigPond());
+    EXPECT_EQ(Board().m_bFairDeal, 1);
+    EXPECT_EQ(stored(), std::pair(QString("true"), QString("false")));
 }
 
 TEST_F(ExtrasTest, ADamagedSettingsStoreLeavesBothSwitchesOff) {

@@ -32,6 +32,10 @@ void ClickOk(QWidget& form) {
     QTest::mouseClick(Control<QPushButton>(form, 1), Qt::LeftButton);
 }
 
+std::string OutOfRange(const std::string& field) {
+    return field + ": please use a number from -999 to 999.";
+}
+
 // Each row: what the teacher types, and the message OK gives (empty: accepted) with the edit
 // that takes the focus.
 TEST(ExtrasForms, EquationRangesAcceptOnlyWhatTheGeneratorCanDeal) {
@@ -39,7 +43,7 @@ TEST(ExtrasForms, EquationRangesAcceptOnlyWhatTheGeneratorCanDeal) {
         const char* what;
         std::vector<std::pair<int, QString>> edits;
         std::vector<int> boxesOff;
-        const char* messageStart;
+        std::string messageStart;
         int nFocus;
     } const rows[] = {
         {"the defaults", {}, {}, "", 0},
@@ -48,6 +52,21 @@ TEST(ExtrasForms, EquationRangesAcceptOnlyWhatTheGeneratorCanDeal) {
         {"empty", {{kFirstFrom, ""}}, {}, "First term, from:", kFirstFrom},
         {"from above to", {{kFirstFrom, "12"}}, {}, "First term:", kFirstFrom},
         {"too large", {{kAddTo, "5000"}}, {}, "Additional terms, to:", kAddTo},
+        {"the limits", {{kFirstFrom, "-999"}, {kAddTo, "+999"}}, {}, "", 0},
+        // However many digits a number has, it is out of range, never "not a number".
+        {"ten digits", {{kAddTo, "9999999999"}}, {}, OutOfRange("Additional terms, to"), kAddTo},
+        {"eleven digits below zero",
+         {{kFirstFrom, "-99999999999"}},
+         {},
+         OutOfRange("First term, from"),
+         kFirstFrom},
+        {"2 to the 32 plus 1",
+         {{kFirstTo, "4294967297"}},
+         {},
+         OutOfRange("First term, to"),
+         kFirstTo},
+        {"a sign alone", {{kAddFrom, "-"}}, {}, "Additional terms, from: please type", kAddFrom},
+        {"a decimal point", {{kFirstTo, "9.0"}}, {}, "First term, to: please type", kFirstTo},
         {"no operation", {}, {1100, 1101, 1102, 1103}, "Operations:", 0},
         {"division by 0",
          {{kAddFrom, "0"}, {kAddTo, "0"}},
@@ -72,7 +91,7 @@ TEST(ExtrasForms, EquationRangesAcceptOnlyWhatTheGeneratorCanDeal) {
             Control<QCheckBox>(form, nId)->setChecked(false);
         }
         ClickOk(form);
-        if (std::string(row.messageStart).empty()) {
+        if (row.messageStart.empty()) {
             EXPECT_EQ(form.result(), QDialog::Accepted) << row.what;
             EXPECT_TRUE(host.m_messages.empty()) << row.what;
             continue;

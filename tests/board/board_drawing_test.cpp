@@ -280,7 +280,8 @@ TEST_F(BoardDrawingTest, BugsEscapingOnTheRightCostAPointEachButNeverBelowZero) 
     }
 }
 
-TEST_F(BoardDrawingTest, WhileTheGameIsInactiveBugsStandStillAndEverythingElseGoesOn) {
+// The time bonus measures the child: it waits with the bugs while a box holds the game.
+TEST_F(BoardDrawingTest, WhileTheGameIsInactiveBugsAndTheBonusStandStillAndEverythingElseGoesOn) {
     CGameBoard& board = *m_pBoard;
     board.SetupLevel(2, 2);
     for (auto& pTadpole : board.m_pTadpoles) {
@@ -324,11 +325,12 @@ TEST_F(BoardDrawingTest, WhileTheGameIsInactiveBugsStandStillAndEverythingElseGo
     for (int i = 0; i < board.m_nFrogs; ++i) {
         EXPECT_FALSE(pose(*board.m_pFrogs[i]) == frogs[i]) << "frog " << i << " froze";
     }
-    EXPECT_EQ(board.m_nBonus, 90);
+    EXPECT_EQ(board.m_nBonus, 100);
 
     g_bGameActive = 1;
     Frame();
     EXPECT_EQ(top.m_fX, 104.0f);
+    EXPECT_EQ(board.m_nBonus, 90);
 }
 
 TEST_F(BoardDrawingTest, TadpoleThatBecameAFrogIsNeitherMovedNorDrawn) {

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "board/gameboard.h"
+#include "board/globals.h"
 #include "equations/random.h"
 #include "flowrecorder.h"
+#include "support/scopedvalue.h"
+#include "support/scripteddialoghost.h"
 
 namespace {
 
@@ -226,6 +229,45 @@ TEST_F(LevelEndTest, TheLastTurnCongratulatesAndEndsTheGameWithoutANextLevel) {
             EXPECT_GT(m_log.FindText(kPerfectText), m_log.FindText(kCongratulation));
         }
     }
+}
+
+// The next level is dealt inside the level screen. When its ranges leave no fair deal, a box
+// opened there would let the pond's frames run over the score screen, the new bugs fly and the
+// bonus drain; the warning waits for the first frame after the screen, with the game held.
+TEST_F(LevelEndTest, AFairDealWarningOpensAtTheNextFrameWithTheGameHeld) {
+    ScriptedDialogHost host;
+    const ScopedValue<int> active(g_bGameActive, 1);
+    CGameBoard& board = *m_pBoard;
+    board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nAddMin = 10;
+    board.m_EqnGen.m_nFirstMax = board.m_EqnGen.m_nAddMax = 20;
+    board.m_bFairDeal = 1;
+    FinishedLevel(1, 2, 3, 0, 5);
+    Run();
+    EXPECT_TRUE(host.m_messages.empty()) << "a box over the level screen";
+    ASSERT_GT(board.m_nBonus, 0);
+
+    struct Held {
+        int bActive, bQuiet, nBonus;
+        float fBugX;
+    };
+    const Held before{1, 0, board.m_nBonus, board.m_pBugs[0]->m_fX};
+    Held behind{};
+    host.m_whileMessageShown = [&] {
+        board.DrawFrame(&m_dc);  // frames go on behind the box
+        board.DrawFrame(&m_dc);
+        behind = {g_bGameActive, board.m_bQuiet, board.m_nBonus, board.m_pBugs[0]->m_fX};
+    };
+    board.DrawFrame(&m_dc);
+    ASSERT_EQ(host.m_messages.size(), 1u);
+    EXPECT_EQ(host.m_messages[0].text.rfind("Fair Deal cannot", 0), 0u);
+    EXPECT_EQ(behind.bActive, 0);
+    EXPECT_EQ(behind.bQuiet, 1);
+    EXPECT_EQ(behind.nBonus, before.nBonus) << "the bonus drained behind the box";
+    EXPECT_EQ(behind.fBugX, before.fBugX) << "the bugs flew behind the box";
+    EXPECT_EQ(g_bGameActive, 1);
+    EXPECT_EQ(board.m_bQuiet, 0);
+    board.DrawFrame(&m_dc);
+    EXPECT_EQ(host.m_messages.size(), 1u) << "said once";
 }
 
 // "D: n" is wider than the ball; the tallied score must not stand among its leftover ends.

@@ -58,9 +58,11 @@ TEST(BoardModel, NewGameRestartsTheGameAndKeepsTheOptions) {
     board.m_nStreak = 3;
     board.m_bPlayHard = 1;
     board.m_nBugBonusBase = 17;
+    board.m_bNewGamePending = 1;  // the game over asked for this one
 
     board.NewGame();
 
+    EXPECT_EQ(board.m_bNewGamePending, 0) << "the next frame would start a second new game";
     EXPECT_EQ(board.m_bIntroPending, 1);
     EXPECT_EQ(board.m_nTadpolesLeft, 19);
     for (const auto& tadpole : board.m_pTadpoles) {

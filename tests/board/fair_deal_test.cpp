@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "board/fairdeal.h"
 #include "board/gameboard.h"
+#include "support/canvas.h"
 #include "support/gameglobals.h"
 #include "support/scripteddialoghost.h"
 
@@ -74,6 +76,66 @@ TEST(FairDeal, CheckFindsEachFault) {
     EXPECT_FALSE(CheckFairDeal(board).bEquationsVary);
 }
 
+// Each row a deal a player would find unfair in one way (or none): a cannot be worked out
+// because a second digit also makes every bug a frog's number, whichever of the two the bugs
+// really stand for; a bug that shows another frog's number than its own; too few different
+// equations for the bugs in play.
+TEST(FairDeal, CheckNamesWhatIsUnfairAboutADeal) {
+    struct Bug {
+        const char* text;
+        int nValue;
+    };
+    struct Row {
+        const char* what;
+        std::vector<int> frogs;
+        std::vector<Bug> bugs;
+        int nDigit;  // -1: a cannot be worked out
+        bool bEveryFrogFed;
+        bool bEquationsVary;
+    } const rows[] = {
+        {"a is 2, and 3 fits too", {2, 3}, {{"a x 1", 2}, {"a + 0", 2}}, -1, false, true},
+        {"a is 3, and 2 fits too", {2, 3}, {{"a x 1", 3}, {"a + 0", 3}}, -1, false, true},
+        {"only 2 fits", {2, 3}, {{"a x 1", 2}, {"a + 1", 3}}, 2, true, true},
+        {"a bug of 2 shows 5", {2, 5}, {{"a + 0", 2}, {"a + 3", 2}}, -1, false, true},
+        {"six bugs, six equations",
+         {2, 3},
+         {{"a x 1", 2}, {"a + 1", 3}, {"a + 0", 2}, {"4 - a", 2}, {"5 - a", 3}, {"6 \xF7 a", 3}},
+         2,
+         true,
+         true},
+        {"six bugs, five equations",
+         {2, 3},
+         {{"a x 1", 2}, {"a + 1", 3}, {"a + 0", 2}, {"4 - a", 2}, {"5 - a", 3}, {"a x 1", 2}},
+         2,
+         true,
+         false},
+        {"three bugs, three equations",
+         {2, 3},
+         {{"a x 1", 2}, {"a + 1", 3}, {"a + 0", 2}},
+         2,
+         true,
+         true},
+    };
+    GameGlobalsGuard globals(3);
+    CGameBoard board;
+    StartLevelOfPerfectPlay(board, 1, 0);
+    for (const Row& row : rows) {
+        board.SetDiduCount(static_cast<int>(row.frogs.size()));
+        for (std::size_t i = 0; i < row.frogs.size(); ++i) {
+            board.m_pFrogs[i]->SetNumber(row.frogs[i]);
+        }
+        board.m_nBugs = static_cast<int>(row.bugs.size());
+        for (std::size_t i = 0; i < row.bugs.size(); ++i) {
+            board.m_pBugs[i]->SetLabel(row.bugs[i].nValue, row.bugs[i].text);
+        }
+        const FairDealCheck check = CheckFairDeal(board);
+        EXPECT_EQ(check.nDigit, row.nDigit) << row.what;
+        EXPECT_EQ(check.bVariableDeterminable, row.nDigit >= 0) << row.what;
+        EXPECT_EQ(check.bEveryFrogFed, row.bEveryFrogFed) << row.what;
+        EXPECT_EQ(check.bEquationsVary, row.bEquationsVary) << row.what;
+    }
+}
+
 // The bugs a level has as a player who won every level before it meets it.
 int BugsOfLevel(int nLevel, int bPlayHard) {
     CGameBoard board;
@@ -110,11 +172,12 @@ TEST(FairDeal, EveryLevelAtEverySeedIsFair) {
     std::cout << "most tries " << nMostTries << "\n";
 }
 
-// Terms of 10 to 20 have no one-digit term for a: the player hears once, and the levels are
-// dealt the usual way, every bug a frog's number.
+// Terms of 10 to 20 have no one-digit term for a: the player hears once, at the next frame,
+// and the levels are dealt the usual way, every bug a frog's number.
 TEST(FairDeal, ImpossibleRangesAreSaidOnceAndDealtAsUsual) {
     ScriptedDialogHost host;
     GameGlobalsGuard globals(40);
+    Canvas pond(640, 422, 0);
     CGameBoard board;
     board.m_EqnGen.m_nFirstMin = board.m_EqnGen.m_nAddMin = 10;
     board.m_EqnGen.m_nFirstMax = board.m_EqnGen.m_nAddMax = 20;
@@ -123,6 +186,7 @@ TEST(FairDeal, ImpossibleRangesAreSaidOnceAndDealtAsUsual) {
         StartLevelOfPerfectPlay(board, nLevel, 0);
         EXPECT_EQ(board.m_nBugsToEat, board.m_nBugs);
         EXPECT_TRUE(CheckFairDeal(board).bEveryFrogFed) << Describe(board);
+        board.DrawFrame(&pond.dc);
     }
     ASSERT_EQ(host.m_messages.size(), 1u);
     EXPECT_NE(host.m_messages[0].text.find("Fair Deal"), std::string::npos);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "equations/eqngen.h"
 #include "equations/rangecheck.h"
@@ -36,6 +38,14 @@ TEST(RangeCheck, AcceptsWhatTheGeneratorCanAlwaysDealAndNamesTheFieldOtherwise) 
         {"additional to too large", [](CEqnGen& g) { g.m_nAddMax = 40000; }, Field::kAddMax},
         {"additional from too small", [](CEqnGen& g) { g.m_nAddMin = INT32_MIN; }, Field::kAddMin},
         {"the widest ranges", [](CEqnGen& g) { g.m_nFirstMin = g.m_nAddMin = -999; }, std::nullopt},
+        {"the limits themselves",
+         [](CEqnGen& g) {
+             g.m_nFirstMin = g.m_nAddMin = -999;
+             g.m_nFirstMax = g.m_nAddMax = 999;
+         },
+         std::nullopt},
+        {"first to at the limit", [](CEqnGen& g) { g.m_nFirstMax = 999; }, std::nullopt},
+        {"additional to at the limit", [](CEqnGen& g) { g.m_nAddMax = 999; }, std::nullopt},
         {"division by 0 only",
          [](CEqnGen& g) {
              g.m_bUseAdd = g.m_bUseSub = g.m_bUseMul = 0;
@@ -63,6 +73,21 @@ TEST(RangeCheck, AcceptsWhatTheGeneratorCanAlwaysDealAndNamesTheFieldOtherwise) 
              g.m_nAddMax = 2;
          },
          Field::kFirstMax},
+        // 1 + 1 to 1 + 10: exactly as many answers as frogs, then one short.
+        {"just enough answers",
+         [](CEqnGen& g) {
+             g.m_bUseSub = g.m_bUseMul = g.m_bUseDiv = 0;
+             g.m_nFirstMin = g.m_nFirstMax = 1;
+             g.m_nAddMax = 10;
+         },
+         std::nullopt},
+        {"one answer short",
+         [](CEqnGen& g) {
+             g.m_bUseSub = g.m_bUseMul = g.m_bUseDiv = 0;
+             g.m_nFirstMin = g.m_nFirstMax = 1;
+             g.m_nAddMax = 9;
+         },
+         Field::kFirstMax},
         {"positive results fold the differences",
          [](CEqnGen& g) {
              g.m_bUseAdd = g.m_bUseMul = g.m_bUseDiv = 0;
@@ -87,6 +112,34 @@ TEST(RangeCheck, AcceptsWhatTheGeneratorCanAlwaysDealAndNamesTheFieldOtherwise) 
         if (fault) {
             EXPECT_FALSE(fault->strMessage.empty()) << c.what;
         }
+    }
+}
+
+// A number past the 32-bit range must read as out of range, never wrap into it.
+TEST(RangeCheck, ReadBoundTakesSignedDigitsAndSaturatesPastThirtyTwoBits) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    } const cases[] = {
+        {"0", 0},
+        {"-999", -999},
+        {"+12", 12},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"4294967297", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-99999999999999999999999999", INT32_MIN},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.0", std::nullopt},
+        {"0x10", std::nullopt},
+        {"nine", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadBound(c.text), c.value) << '"' << c.text << '"';
     }
 }
 
