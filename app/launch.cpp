@@ -1,15 +1,15 @@
-#include "app/launch.h"
+#include "launch.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
 
-#include "app/demoplayer.h"
-#include "app/mainframe.h"
-#include "app/plopperapp.h"
-#include "app/qtdialoghost.h"
-#include "platform/clock.h"
-#include "platform/dialog.h"
+#include "app/demo/demoplayer.h"
+#include "app/shell/mainframe.h"
+#include "app/shell/plopperapp.h"
+#include "app/shell/qtdialoghost.h"
+#include "platform/services/clock.h"
+#include "platform/services/dialog.h"
 #include "scores/newhighscoredlg.h"
 
 namespace {

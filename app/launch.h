@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/extrasettings.h"
+#include "app/shell/extrasettings.h"
 
 // Both need a running QApplication and return the program's exit status.
 

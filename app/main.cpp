@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/commandline.h"
-#include "app/display.h"
-#include "app/launch.h"
+#include "app/shell/commandline.h"
+#include "app/shell/display.h"
 #include "equations/random.h"
+#include "launch.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine({argv + 1, argv + argc});

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "graphics/maskedbitmap.h"
-#include "platform/dc.h"
-#include "platform/resourceids.h"
+#include "platform/drawing/dc.h"
+#include "platform/services/resourceids.h"
 
 namespace {
 

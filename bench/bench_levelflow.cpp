@@ -11,7 +11,7 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
-#include "platform/dc.h"
+#include "platform/drawing/dc.h"
 #include "sound/soundplayer.h"
 
 namespace {

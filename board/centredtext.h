@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/dc.h"
-#include "platform/geometry.h"
+#include "platform/drawing/dc.h"
+#include "platform/drawing/geometry.h"
 
 // Every text of the pond: one line, centred both ways in its rectangle, in the context's font,
 // colour and background mode.

@@ -1,7 +1,7 @@
 #include "board/clockwait.h"
 
-#include "platform/clock.h"
-#include "platform/windowsystem.h"
+#include "platform/services/clock.h"
+#include "platform/services/windowsystem.h"
 
 namespace {
 

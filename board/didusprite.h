@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphics/sprite.h"
-#include "platform/geometry.h"
+#include "platform/drawing/geometry.h"
 
 class CBitmapStrip;
 class CDC;

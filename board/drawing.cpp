@@ -8,7 +8,7 @@
 #include "board/globals.h"
 #include "equations/random.h"
 #include "graphics/sprite.h"
-#include "platform/dc.h"
+#include "platform/drawing/dc.h"
 #include "sound/soundids.h"
 
 namespace {

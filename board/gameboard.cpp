@@ -5,8 +5,8 @@
 #include "board/globals.h"
 #include "board/heldgame.h"
 #include "equations/random.h"
-#include "platform/archive.h"
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
+#include "platform/storage/archive.h"
 #include "sound/soundplayer.h"
 
 int g_bGameActive = 1;

@@ -9,8 +9,8 @@
 #include "board/tadpolesprite.h"
 #include "equations/eqngen.h"
 #include "graphics/bitmapstrip.h"
-#include "platform/font.h"
-#include "platform/geometry.h"
+#include "platform/drawing/font.h"
+#include "platform/drawing/geometry.h"
 #include "scores/highscoretracker.h"
 
 class CArchive;

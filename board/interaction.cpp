@@ -2,8 +2,8 @@
 
 #include "board/gameboard.h"
 #include "board/saturating.h"
-#include "platform/dc.h"
-#include "platform/gdi.h"
+#include "platform/drawing/dc.h"
+#include "platform/drawing/gdi.h"
 #include "sound/soundids.h"
 
 namespace {

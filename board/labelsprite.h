@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graphics/sprite.h"
-#include "platform/geometry.h"
+#include "platform/drawing/geometry.h"
 
 class CDC;
 

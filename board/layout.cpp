@@ -4,7 +4,7 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "board/gameboard.h"
 #include "board/saturating.h"
 #include "board/screenanimation.h"
-#include "platform/dc.h"
-#include "platform/windowsystem.h"
+#include "platform/drawing/dc.h"
+#include "platform/services/windowsystem.h"
 #include "sound/soundids.h"
 
 namespace {

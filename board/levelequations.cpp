@@ -12,7 +12,7 @@
 #include "board/heldgame.h"
 #include "board/variableterm.h"
 #include "equations/random.h"
-#include "platform/dialog.h"
+#include "platform/services/dialog.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "board/gameboard.h"
 #include "board/screenanimation.h"
 #include "equations/random.h"
-#include "platform/dc.h"
+#include "platform/drawing/dc.h"
 #include "sound/soundids.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "board/centredtext.h"
-#include "platform/dc.h"
-#include "platform/resourceids.h"
-#include "platform/windowsystem.h"
+#include "platform/drawing/dc.h"
+#include "platform/services/resourceids.h"
+#include "platform/services/windowsystem.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "graphics/bitmapstrip.h"
-#include "platform/geometry.h"
+#include "platform/drawing/geometry.h"
 
 class CDC;
 

@@ -1,6 +1,6 @@
 #include "equations/random.h"
 
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 CRandom g_random;
 

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "platform/archive.h"
-#include "platform/datafile.h"
-#include "platform/file.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/datafile.h"
+#include "platform/storage/file.h"
 
 namespace {
 

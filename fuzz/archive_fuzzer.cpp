@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/archive.h"
-#include "platform/file.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/file.h"
 #include "scratchfolder.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/archive.h"
-#include "platform/file.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/file.h"
 #include "scores/highscoretracker.h"
 #include "scratchfolder.h"
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/plopperdoc.h"
+#include "app/document/plopperdoc.h"
 #include "qtstart.h"
 #include "scratchfolder.h"
 

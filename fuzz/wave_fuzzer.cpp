@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/resample.h"
-#include "platform/wavedata.h"
+#include "platform/audio/resample.h"
+#include "platform/audio/wavedata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto wave = ParseWave(data, size);

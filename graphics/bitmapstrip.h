@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "graphics/maskedbitmap.h"
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
 
 class CDC;
 

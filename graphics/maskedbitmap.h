@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/dc.h"
-#include "platform/geometry.h"
-#include "platform/maskruns.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/dc.h"
+#include "platform/drawing/geometry.h"
+#include "platform/drawing/maskruns.h"
 
 // A picture drawn either opaquely or with one colour transparent. The mask is built from the
 // key of the first transparent draw and kept for every later one, whatever key they pass.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/geometry.h"
+#include "platform/drawing/geometry.h"
 
 class CBitmapStrip;
 class CDC;

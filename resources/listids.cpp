@@ -1,9 +1,9 @@
 // Run by CMake while it configures the build: prints the resource ids of
-// platform/resourceids.h, pictures after "pictures:" and sounds after "waves:", so the build
-// never keeps a list of its own.
+// platform/services/resourceids.h, pictures after "pictures:" and sounds after "waves:", so the
+// build never keeps a list of its own.
 #include <cstdio>
 
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
 
 int main() {
     std::printf("pictures:");

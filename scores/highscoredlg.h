@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/dialog.h"
+#include "platform/services/dialog.h"
 
 // The "High Scores" dialog: a copy of the table that the player can clear.
 class CHighScoreDlg : public CDialog {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/archive.h"
+#include "platform/storage/archive.h"
 #include "scores/newhighscoredlg.h"
 #include "sound/soundids.h"
 #include "sound/soundplayer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/dialog.h"
+#include "platform/services/dialog.h"
 
 // Asks the player for the name of a new high score entry.
 class CNewHighScoreDlg : public CDialog {

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "equations/random.h"
-#include "platform/audio.h"
-#include "platform/dialog.h"
-#include "platform/resourceids.h"
-#include "platform/resources.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/resources.h"
+#include "platform/services/dialog.h"
+#include "platform/services/resourceids.h"
 #include "sound/soundids.h"
 
 CSoundPlayer g_soundPlayer;

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
 
 // Every picture the game carries: a group of consecutive resource ids drawn by one function,
 // one call per frame, and how the picture shows what is see-through.

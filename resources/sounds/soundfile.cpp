@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/wavefile.h"
+#include "wavefile.h"
 
 namespace {
 std::uint8_t ToByte(float sample) {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
 
 #include "catchsounds.h"
 #include "cuesounds.h"

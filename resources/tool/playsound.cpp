@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "embedded.h"
-#include "platform/sdlaudiooutput.h"
+#include "platform/audio/sdlaudiooutput.h"
 
 namespace {
 constexpr std::chrono::milliseconds kPoll(5);

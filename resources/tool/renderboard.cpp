@@ -12,9 +12,9 @@
 #include "board/globals.h"
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
-#include "platform/bitmap.h"
-#include "platform/dc.h"
-#include "platform/resourceids.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/dc.h"
+#include "platform/services/resourceids.h"
 #include "sound/soundplayer.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "board/gameboard.h"
 #include "equations/random.h"
-#include "platform/clock.h"
-#include "platform/dc.h"
+#include "platform/drawing/dc.h"
+#include "platform/services/clock.h"
 #include "sound/soundplayer.h"
 
 namespace {

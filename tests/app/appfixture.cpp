@@ -1,13 +1,13 @@
 #include "appfixture.h"
 
-#include <QSettings>
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
-#include "app/bugsight.h"
-#include "app/plopperdoc.h"
-#include "app/plopperview.h"
+#include "app/demo/bugsight.h"
+#include "app/document/plopperdoc.h"
+#include "app/view/plopperview.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
 #include "equations/random.h"

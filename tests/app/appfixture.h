@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/plopperapp.h"
+#include "app/shell/plopperapp.h"
 #include "docfixture.h"
-#include "platform/geometry.h"
+#include "platform/drawing/geometry.h"
 #include "support/fakeclock.h"
 
 class CGameBoard;

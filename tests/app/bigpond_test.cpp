@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "app/bigpond.h"
+#include "app/view/bigpond.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-#include "app/commandids.h"
-#include "app/mainframe.h"
-#include "app/plopperview.h"
+#include "app/shell/commandids.h"
+#include "app/shell/mainframe.h"
+#include "app/view/plopperview.h"
 #include "appfixture.h"
 #include "board/gameboard.h"
 #include "support/fakeclock.h"

@@ -1,4 +1,4 @@
-#include "app/documentfile.h"
+#include "app/document/documentfile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plopperdoc.h"
+#include "app/document/plopperdoc.h"
 #include "docfixture.h"
 #include "support/scopedunprivileged.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plopperdoc.h"
+#include "app/document/plopperdoc.h"
 #include "appfixture.h"
 #include "board/gameboard.h"
 #include "scores/newhighscoredlg.h"

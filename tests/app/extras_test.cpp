@@ -10,13 +10,13 @@
 #include <memory>
 #include <utility>
 
-#include "app/bigpond.h"
-#include "app/commandids.h"
-#include "app/eqnrangesdlg.h"
-#include "app/mainframe.h"
-#include "app/mistakesdlg.h"
-#include "app/plopperdoc.h"
-#include "app/plopperview.h"
+#include "app/document/eqnrangesdlg.h"
+#include "app/document/mistakesdlg.h"
+#include "app/document/plopperdoc.h"
+#include "app/shell/commandids.h"
+#include "app/shell/mainframe.h"
+#include "app/view/bigpond.h"
+#include "app/view/plopperview.h"
 #include "appfixture.h"
 #include "board/fairdeal.h"
 #include "board/gameboard.h"

@@ -8,10 +8,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/eqnrangesdlg.h"
-#include "app/forms/eqnrangesform.h"
-#include "app/forms/mistakesform.h"
-#include "app/mistakesdlg.h"
+#include "app/document/eqnrangesdlg.h"
+#include "app/document/mistakesdlg.h"
+#include "app/shell/forms/eqnrangesform.h"
+#include "app/shell/forms/mistakesform.h"
 #include "support/scripteddialoghost.h"
 
 namespace {

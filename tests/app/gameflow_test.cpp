@@ -1,7 +1,7 @@
 // How one game hands over to the next through the real window.
 #include <gtest/gtest.h>
 
-#include "app/commandids.h"
+#include "app/shell/commandids.h"
 #include "appfixture.h"
 #include "board/gameboard.h"
 

@@ -1,4 +1,4 @@
-#include "app/plopperdoc.h"
+#include "app/document/plopperdoc.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/difficultydlg.h"
-#include "app/eqnsettingsdlg.h"
-#include "app/soundsdlg.h"
+#include "app/document/difficultydlg.h"
+#include "app/document/eqnsettingsdlg.h"
+#include "app/document/soundsdlg.h"
 #include "board/globals.h"
 #include "docfixture.h"
 #include "scores/highscoredlg.h"

@@ -27,13 +27,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/commandids.h"
-#include "app/difficultydlg.h"
-#include "app/eqnsettingsdlg.h"
-#include "app/mainframe.h"
-#include "app/plopperdoc.h"
-#include "app/plopperview.h"
-#include "app/soundsdlg.h"
+#include "app/document/difficultydlg.h"
+#include "app/document/eqnsettingsdlg.h"
+#include "app/document/plopperdoc.h"
+#include "app/document/soundsdlg.h"
+#include "app/shell/commandids.h"
+#include "app/shell/mainframe.h"
+#include "app/view/plopperview.h"
 #include "appfixture.h"
 #include "board/gameboard.h"
 #include "board/globals.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/datafilenotice.h"
-#include "app/difficultydlg.h"
-#include "app/eqnsettingsdlg.h"
-#include "app/plopperdoc.h"
+#include "app/document/datafilenotice.h"
+#include "app/document/difficultydlg.h"
+#include "app/document/eqnsettingsdlg.h"
+#include "app/document/plopperdoc.h"
 #include "docfixture.h"
 #include "scores/highscoredlg.h"
 #include "support/scopedunprivileged.h"

@@ -19,9 +19,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/bigpond.h"
-#include "app/mainframe.h"
-#include "app/plopperview.h"
+#include "app/shell/mainframe.h"
+#include "app/view/bigpond.h"
+#include "app/view/plopperview.h"
 #include "appfixture.h"
 #include "board/gameboard.h"
 

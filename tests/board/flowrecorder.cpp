@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "platform/resources.h"
+#include "platform/audio/resources.h"
 
 namespace {
 

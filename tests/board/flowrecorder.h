@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
-#include "platform/dc.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/dc.h"
 #include "support/fakeaudiooutput.h"
 #include "support/fakeclock.h"
 

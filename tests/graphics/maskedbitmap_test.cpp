@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "graphics/maskedbitmap.h"
-#include "platform/resourceids.h"
+#include "platform/services/resourceids.h"
 #include "support/canvas.h"
 
 namespace {

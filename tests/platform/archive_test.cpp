@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "platform/archive.h"
-#include "platform/file.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/file.h"
 #include "support/scopedtempdir.h"
 
 // The largest single allocation since the last reset, so that a test can show that a length

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/maskruns.h"
+#include "platform/drawing/maskruns.h"
 #include "support/canvas.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/archive.h"
-#include "platform/datafile.h"
-#include "platform/file.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/datafile.h"
+#include "platform/storage/file.h"
 #include "support/scopedtempdir.h"
 #include "support/scopedunprivileged.h"
 

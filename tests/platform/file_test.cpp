@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file.h"
+#include "platform/storage/file.h"
 #include "support/scopedtempdir.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <new>
 
-#include "platform/bitmap.h"
-#include "platform/hugepages.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/hugepages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/resample.h"
+#include "platform/audio/resample.h"
 
 #include <gtest/gtest.h>
 

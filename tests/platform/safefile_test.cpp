@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/safefile.h"
+#include "platform/storage/safefile.h"
 #include "support/scopedtempdir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdlaudiooutput.h"
+#include "platform/audio/sdlaudiooutput.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "wavebuilder.h"
 
 // These run with SDL's dummy audio driver, which plays nothing but consumes the queue in

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/qtbridge.h"
+#include "platform/drawing/qtbridge.h"
 #include "support/canvas.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "wavebuilder.h"
 
-#include "platform/wavefile.h"
+#include "wavefile.h"
 
 std::vector<std::uint8_t> MakeWave(std::uint32_t rate, std::uint32_t samples) {
     std::vector<std::uint8_t> ramp;

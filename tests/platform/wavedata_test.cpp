@@ -1,4 +1,4 @@
-#include "platform/wavedata.h"
+#include "platform/audio/wavedata.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/littleendian.h"
+#include "platform/storage/littleendian.h"
 #include "wavebuilder.h"
 
 namespace {

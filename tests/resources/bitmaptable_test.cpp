@@ -9,7 +9,8 @@
 
 // The bitmaps compiled into the game, checked against the table of ids the game draws: every
 // id there with its size, and the key colour exactly where the pond is meant to show through.
-// The ids are literal, so they pin the names of platform/resourceids.h that the build reads.
+// The ids are literal, so they pin the names of platform/services/resourceids.h that the build
+// reads.
 namespace {
 
 enum class Key { None, White, Black };

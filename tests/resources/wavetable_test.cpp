@@ -6,10 +6,10 @@
 #include <span>
 #include <string>
 
-#include "platform/littleendian.h"
-#include "platform/resourceids.h"
-#include "platform/resources.h"
-#include "platform/wavedata.h"
+#include "platform/audio/resources.h"
+#include "platform/audio/wavedata.h"
+#include "platform/services/resourceids.h"
+#include "platform/storage/littleendian.h"
 #include "support/wavetable.h"
 
 namespace {

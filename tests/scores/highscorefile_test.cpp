@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/archive.h"
-#include "platform/file.h"
+#include "platform/storage/archive.h"
+#include "platform/storage/file.h"
 #include "scores/highscoretracker.h"
 #include "support/scopedtempdir.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
+#include "platform/audio/resources.h"
 #include "scores/newhighscoredlg.h"
 #include "sound/soundplayer.h"
 #include "support/fakeaudiooutput.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "equations/random.h"
-#include "platform/dialog.h"
-#include "platform/resourceids.h"
-#include "platform/resources.h"
+#include "platform/audio/resources.h"
+#include "platform/services/dialog.h"
+#include "platform/services/resourceids.h"
 #include "support/failingresources.h"
 #include "support/fakeaudiooutput.h"
 #include "support/randomstate.h"
@@ -46,8 +46,8 @@ protected:
     ScriptedDialogHost m_host;
 };
 
-// Resource ids here are literal, not the names of platform/resourceids.h: these tables pin what
-// the names stand for.
+// Resource ids here are literal, not the names of platform/services/resourceids.h: these tables
+// pin what the names stand for.
 const std::set<int> kPondResources = {200, 191, 192, 193, 194, 195, 196,
                                       197, 198, 199, 190, 224, 225};
 const std::set<int> kCatchResources = {216, 217, 218, 219, 220, 221};

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/dc.h"
+#include "platform/drawing/dc.h"
 
 // A memory context with its own bitmap, for tests that draw.
 struct Canvas {

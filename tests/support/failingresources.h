@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/resources.h"
+#include "platform/audio/resources.h"
 
 // Makes one WAVE resource fail the way a damaged program would and passes every other lookup
 // to the source that was in use. Installed while alive.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 
 // Records every WAVE it is asked to play instead of playing it; can be told to refuse.
 // Installed while alive.

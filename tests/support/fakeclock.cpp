@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 FakeClock::FakeClock(std::int64_t start, std::int64_t autoStep, int readingsPerStep)
     : m_now(start), m_autoStep(autoStep), m_nReadingsPerStep(std::max(readingsPerStep, 1)) {

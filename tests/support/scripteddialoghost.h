@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog.h"
+#include "platform/services/dialog.h"
 
 // Answers modal dialogs from a script and records message boxes. Installed while alive.
 // Without a script entry a dialog is answered IDCANCEL untouched.

@@ -1,0 +1,53 @@
+#include "app/document/plopperdoc.h"
+
+#include "platform/storage/archive.h"
+
+namespace {
+
+constexpr const char* kTitle =
+    "Munchy Didu(tm) Math Algebra (I)   Free to play and share at https://munchydidu.example.org";
+constexpr int kFirstLevelSpread = 2;
+
+}  // namespace
+
+CPlopperDoc::CPlopperDoc() {
+    UpdateStateFile(0);
+}
+
+bool CPlopperDoc::OnNewDocument() {
+    SetTitle(kTitle);
+    if (m_board.RecordHighScore()) {
+        OnOptionsHighScores();
+    }
+    m_board.m_EqnGen.UpdateSettingsFile(1);
+    m_board.NewGame();
+    m_board.SetupLevel(kFirstLevelSpread, 0);
+    if (m_onUpdateAllViews) {
+        m_onUpdateAllViews();
+    }
+    return true;
+}
+
+void CPlopperDoc::SetTitle(const std::string& strTitle) {
+    m_strTitle = strTitle;
+    if (m_onTitleChanged) {
+        m_onTitleChanged(m_strTitle);
+    }
+}
+
+// Each text is read into a local first, so a text the archive fails on keeps its old value.
+void CPlopperDoc::Serialize(CArchive& ar) {
+    try {
+        if (ar.IsStoring()) {
+            ar << m_strHeader << m_strTrailer;
+            return;
+        }
+        std::string text;
+        ar >> text;
+        m_strHeader = text;
+        ar >> text;
+        m_strTrailer = text;
+    } catch (const CArchiveException&) {
+        // A short or damaged record ends here; the caller reads on from where the archive stands.
+    }
+}

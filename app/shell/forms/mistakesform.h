@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/shell/forms/formdialog.h"
+
+class CMistakesDlg;
+
+// "My Mistakes": one line per wrong bug in the order made, in large type, with what the bug
+// really came to and which frog it was fed to.
+class CMistakesForm : public CFormDialog {
+public:
+    static constexpr int kTableId = 1130;
+
+    CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg);
+};

@@ -1,0 +1,186 @@
+#include "app/shell/plopperapp.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/document/aboutdlg.h"
+#include "app/document/documentfile.h"
+#include "app/document/plopperdoc.h"
+#include "app/shell/commandids.h"
+#include "app/shell/mainframe.h"
+#include "app/view/plopperview.h"
+#include "board/globals.h"
+#include "platform/services/dialog.h"
+
+namespace {
+
+// The document names no filter, so every file is offered.
+QString AskWithFileDialog(QWidget* parent, bool bSave) {
+    return bSave ? QFileDialog::getSaveFileName(parent, "Save As")
+                 : QFileDialog::getOpenFileName(parent, "Open");
+}
+
+}  // namespace
+
+CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
+    : m_bRememberExtras(!own),
+      m_pDoc(std::make_unique<CPlopperDoc>()),
+      m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
+    m_pDoc->m_onTitleChanged = [this](const std::string& title) {
+        m_pFrame->OnTitleChanged(title);
+    };
+    m_pDoc->m_onUpdateAllViews = [this] { View().update(); };
+    m_pFrame->SetCommandHandler([this](int nId) { OnCommand(nId); });
+    m_pFrame->SetBusyCloseHandler([this] { m_pump.RequestClose(); });
+    View().SetIdleHandler([this] {
+        m_pFrame->OnViewIdle();
+        m_pump.DeliverKeptInput();
+    });
+    m_pump.Hold(&View());
+    m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
+    const ExtraSwitches switches =
+        own ? *own : ExtraSwitches{m_extras.BigPond(), m_extras.FairDeal()};
+    ApplyExtras(switches.bBigPond, switches.bFairDeal);
+}
+
+CPlopperApp::~CPlopperApp() {
+    m_pump.Release(&View());
+    m_pDoc->m_onTitleChanged = {};
+    m_pDoc->m_onUpdateAllViews = {};
+}
+
+CPlopperView& CPlopperApp::View() {
+    return m_pFrame->View();
+}
+
+bool CPlopperApp::InitInstance() {
+    if (!m_pDoc->OnNewDocument()) {
+        return false;
+    }
+    View().OnInitialUpdate();
+    ShowMaximized();
+    m_fileNotice.WindowShown();
+    return true;
+}
+
+void CPlopperApp::ShowMaximized() {
+    // Without a window manager nothing maximises: the normal size then fills the screen too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_pFrame->resize(screen->availableGeometry().size());
+    }
+    m_pFrame->showMaximized();
+}
+
+void CPlopperApp::OnCommand(int nId) {
+    switch (nId) {
+        case ID_FILE_NEW:
+            return OnFileNew();
+        case ID_FILE_OPEN:
+            return OnFileOpen();
+        case ID_FILE_SAVE:
+            return OnFileSave();
+        case ID_APP_ABOUT:
+            return OnAppAbout();
+        case ID_APP_EXIT:
+            m_pFrame->close();
+            return;
+        case ID_REDRAW:
+            return View().OnRedraw();
+        case ID_OPTIONS_EQUATIONS:
+            return m_pDoc->OnOptionsEquations();
+        case ID_OPTIONS_DIFFICULTY:
+            return m_pDoc->OnOptionsDifficulty();
+        case ID_OPTIONS_SOUNDS:
+            return m_pDoc->OnOptionsSounds();
+        case ID_OPTIONS_HIGHSCORES:
+            return m_pDoc->OnOptionsHighScores();
+        case ID_EXTRAS_BIG_POND:
+            return OnExtrasBigPond();
+        case ID_EXTRAS_EQUATION_RANGES:
+            return m_pDoc->OnExtrasEquationRanges();
+        case ID_EXTRAS_FAIR_DEAL:
+            return OnExtrasFairDeal();
+        case ID_EXTRAS_MISTAKES:
+            return m_pDoc->OnExtrasMistakes();
+        default:
+            return;
+    }
+}
+
+void CPlopperApp::OnAppAbout() {
+    g_bGameActive = 0;
+    CAboutDlg dlg;
+    dlg.DoModal();
+    g_bGameActive = 1;
+}
+
+void CPlopperApp::OnFileNew() {
+    m_strPathName.clear();
+    if (m_pDoc->OnNewDocument()) {
+        View().OnInitialUpdate();
+    }
+}
+
+void CPlopperApp::OnFileOpen() {
+    const QString path = m_askFileName(false);
+    if (!path.isEmpty()) {
+        OpenDocumentFile(path);
+    }
+}
+
+void CPlopperApp::OpenDocumentFile(const QString& path) {
+    if (!ReadDocumentFile(path.toStdString(), *m_pDoc)) {
+        AfxMessageBox("Failed to open document.");
+        return;
+    }
+    SetPathName(path);
+    View().OnInitialUpdate();
+}
+
+void CPlopperApp::OnFileSave() {
+    const QString path = m_strPathName.isEmpty() ? m_askFileName(true) : m_strPathName;
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!WriteDocumentFile(path.toStdString(), *m_pDoc)) {
+        AfxMessageBox("Failed to save document.");
+        return;
+    }
+    SetPathName(path);
+}
+
+void CPlopperApp::SetPathName(const QString& path) {
+    m_strPathName = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.Add(m_strPathName);
+    m_pDoc->SetTitle(QFileInfo(path).fileName().toStdString());
+}
+
+// The view changes only when Big Pond does, so that with it off the view is left as it was.
+void CPlopperApp::ApplyExtras(bool bBigPond, bool bFairDeal) {
+    if (View().IsBigPond() != bBigPond) {
+        View().SetBigPond(bBigPond);
+    }
+    m_pFrame->Action(ID_EXTRAS_BIG_POND)->setChecked(bBigPond);
+    CGameBoard& board = m_pDoc->m_board;
+    board.m_bFairDeal = bFairDeal ? 1 : 0;
+    board.m_bFairDealWarned = 0;
+    m_pFrame->Action(ID_EXTRAS_FAIR_DEAL)->setChecked(bFairDeal);
+}
+
+void CPlopperApp::OnExtrasBigPond() {
+    const bool bOn = !View().IsBigPond();
+    if (m_bRememberExtras) {
+        m_extras.SetBigPond(bOn);
+    }
+    ApplyExtras(bOn, m_pDoc->m_board.m_bFairDeal != 0);
+}
+
+void CPlopperApp::OnExtrasFairDeal() {
+    const bool bOn = m_pDoc->m_board.m_bFairDeal == 0;
+    if (m_bRememberExtras) {
+        m_extras.SetFairDeal(bOn);
+    }
+    ApplyExtras(View().IsBigPond(), bOn);
+}

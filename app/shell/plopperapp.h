@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/document/datafilenotice.h"
+#include "app/shell/extrasettings.h"
+#include "app/shell/recentfilelist.h"
+#include "app/shell/windowsystempump.h"
+
+class CMainFrame;
+class CPlopperDoc;
+class CPlopperView;
+
+// The application: the one document, the main frame with its view, the settings store with
+// the recent-file list, the window-system pump of the level screens, and the commands of the
+// application. A dialog host must be installed before InitInstance.
+class CPlopperApp {
+public:
+    // Asks the player for a file name to open (bSave false) or to save to; empty for none.
+    using FileNamePrompt = std::function<QString(bool bSave)>;
+
+    // The document reads the state file of the current directory here. Without `own`, the
+    // Extras switches are those the settings store remembers, and every flip is remembered
+    // there; a run given switches of its own (the demo) neither reads nor changes the store's.
+    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt);
+    ~CPlopperApp();
+    CPlopperApp(const CPlopperApp&) = delete;
+    CPlopperApp& operator=(const CPlopperApp&) = delete;
+
+    // Starts the first game and shows the main window maximised, then says if a data file
+    // cannot be saved; false when it cannot start.
+    bool InitInstance();
+    // Runs a command of the menu or the accelerators by id.
+    void OnCommand(int nId);
+
+    void OnAppAbout();
+    // The framework's New: a new game on the same document, the view initialised again.
+    void OnFileNew();
+    void OnFileOpen();
+    // Opens the file as Open does once its name is known; says so when it cannot be read.
+    void OpenDocumentFile(const QString& path);
+    void OnFileSave();
+    // The Extras menu's switches: each flips, shows its tick and is remembered.
+    void OnExtrasBigPond();
+    void OnExtrasFairDeal();
+
+    CPlopperDoc& Document() { return *m_pDoc; }
+    CMainFrame& MainFrame() { return *m_pFrame; }
+    CPlopperView& View();
+    CWindowSystemPump& Pump() { return m_pump; }
+    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    void SetFileNamePrompt(FileNamePrompt prompt) { m_askFileName = std::move(prompt); }
+
+private:
+    void ShowMaximized();
+    // The document now belongs to the file: its name becomes the title and a recent file.
+    void SetPathName(const QString& path);
+    // The switches as the settings store remembers them.
+    void ApplyExtras(bool bBigPond, bool bFairDeal);
+
+    QSettings m_settings;
+    CRecentFileList m_recentFiles{m_settings};
+    CExtraSettings m_extras{m_settings};
+    bool m_bRememberExtras = true;
+    CWindowSystemPump m_pump;
+    CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
+    std::unique_ptr<CPlopperDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    FileNamePrompt m_askFileName;
+    QString m_strPathName;
+};

@@ -1,0 +1,79 @@
+#include "app/shell/qtdialoghost.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+#include "app/document/difficultydlg.h"
+#include "app/document/eqnrangesdlg.h"
+#include "app/document/eqnsettingsdlg.h"
+#include "app/document/mistakesdlg.h"
+#include "app/document/soundsdlg.h"
+#include "app/shell/forms/aboutform.h"
+#include "app/shell/forms/checkform.h"
+#include "app/shell/forms/eqnrangesform.h"
+#include "app/shell/forms/eqnsettingsform.h"
+#include "app/shell/forms/highscoreform.h"
+#include "app/shell/forms/mistakesform.h"
+#include "app/shell/forms/newhighscoreform.h"
+#include "platform/drawing/qtbridge.h"
+#include "scores/highscoredlg.h"
+#include "scores/newhighscoredlg.h"
+
+namespace {
+
+// The form of a template, over the dialog object that holds its data; none for an unknown one.
+CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
+    switch (dialog.TemplateId()) {
+        case 100:
+            return new CAboutForm(pParent);
+        case CHighScoreDlg::IDD:
+            return new CHighScoreForm(pParent, static_cast<CHighScoreDlg&>(dialog));
+        case CNewHighScoreDlg::IDD:
+            return new CNewHighScoreForm(pParent, static_cast<CNewHighScoreDlg&>(dialog));
+        case CDifficultyDlg::IDD:
+            return new CCheckForm(pParent, "Difficulty", "Check the box to make the game harder...",
+                                  "Play Hard", static_cast<CDifficultyDlg&>(dialog).m_bPlayHard);
+        case CSoundsDlg::IDD:
+            return new CCheckForm(pParent, "Sounds", "Game sounds:", "Use Game Sounds",
+                                  static_cast<CSoundsDlg&>(dialog).m_bSoundOn);
+        case CEqnSettingsDlg::IDD:
+            return new CEqnSettingsForm(pParent, static_cast<CEqnSettingsDlg&>(dialog));
+        case CEqnRangesDlg::IDD:
+            return new CEqnRangesForm(pParent, static_cast<CEqnRangesDlg&>(dialog));
+        case CMistakesDlg::IDD:
+            return new CMistakesForm(pParent, static_cast<CMistakesDlg&>(dialog));
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+QtDialogHost::QtDialogHost(QWidget* pParent) : m_pParent(pParent) {
+    SetDialogHost(this);
+}
+
+QtDialogHost::~QtDialogHost() {
+    SetDialogHost(nullptr);
+}
+
+// A form closed together with its parent window counts as cancelled.
+int QtDialogHost::RunModal(CDialog& dialog) {
+    dialog.OnInitDialog();
+    const QPointer<CFormDialog> pForm = MakeForm(dialog, m_pParent);
+    if (pForm.isNull()) {
+        return IDCANCEL;
+    }
+    const int result = pForm->exec();
+    if (pForm.isNull()) {
+        return IDCANCEL;
+    }
+    delete pForm.data();
+    return result == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void QtDialogHost::ShowMessage(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Warning, FromWindows1252(caption), FromWindows1252(text),
+                    QMessageBox::Ok, m_pParent);
+    box.exec();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/view/damagedc.h"
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/dc.h"
+
+class CBigPond;
+class CBitmapStrip;
+class CGameBoard;
+class CPlopperDoc;
+class CShmPresenter;
+
+// The one view of the game and its main loop. A frame timer advances the game clock by one,
+// composes every frame in the window's picture, unseen, and shows what changed in one transfer
+// (on X11 straight from shared memory, CShmPresenter); a left press goes straight to the board.
+// What the board draws on a window context reaches the screen at once, also while a level
+// screen holds the game and no event loop turns.
+// The view is 640 by 422 and places itself in its parent whenever the parent is resized; with
+// Big Pond on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
+class CPlopperView : public QWidget {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 422;
+    static constexpr int kFramePeriodMs = 100;
+
+    CPlopperView(CPlopperDoc& doc, QWidget* parent);
+    ~CPlopperView() override;
+
+    // Builds the buffer and the background, resets the game clock and (re)starts the timer.
+    void OnInitialUpdate();
+    // What the timer runs; public so that tests can drive frames without waiting.
+    void OnFrameTimer();
+    void OnLButtonDown(QPoint point);
+    // One extra step of the game drawn straight onto the window (Ctrl+R).
+    void OnRedraw();
+    void StepGame(CDC* pDC);
+
+    // True while a frame, a click or a redraw is being handled, including any level screen or
+    // dialog it runs.
+    bool IsBusy() const { return m_nDepth > 0; }
+    // Called whenever the view has finished handling a frame, a click or a redraw.
+    void SetIdleHandler(std::function<void()> handler) { m_onIdle = std::move(handler); }
+    // The picture the window shows: the last one presented, at the pond's own size.
+    QImage Picture() const;
+    // Where the view shows pond pixel pt: a press there reaches that pixel, Big Pond on or off.
+    QPointF FromPond(const CPoint& pt) const;
+    void SetBigPond(bool bOn);
+    bool IsBigPond() const { return m_bBigPond; }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    QPaintEngine* paintEngine() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CGameBoard& Board();
+    void DrawFrame();
+    CDamageTiles PutBackBackground();
+    void PresentFrame(const CDamageTiles& changed);
+    void RestartTimer(int& nTimer, int nPeriodMs);
+    void RunHandler(const std::function<void()>& handler);
+    void Present(const CRect& rc);
+    void ShowDirectly(const std::vector<QRect>& areas);
+    void FitParent();
+    CBigPond BigPond() const;
+
+    std::unique_ptr<CBitmapStrip> m_pBackground;
+    int m_bBufferReady = 0;
+    CDamageDC m_dcMem;
+    // What the last pond frame drew over the background; the whole picture is redrawn instead
+    // when anything else drew on the window since.
+    CDamageTiles m_lastDrawn;
+    // Set while a frame repaints the bounding box of what it changed: the window's backing
+    // store keeps last frame's pixels, so only these need copying there.
+    const std::vector<CRect>* m_pFrameChanges = nullptr;
+    QRect m_frameBounds;
+    QSize m_storeSize;  // of the window's backing store at the last paint
+    bool m_bWholeStale = true;
+    int m_nFramesRunning = 0;
+
+    CPlopperDoc& m_doc;
+    CWindowSurface m_surface{kWidth, kHeight};
+    int m_nFrameTimer = 0;
+    int m_nDepth = 0;
+    bool m_bIntroRunning = false;
+    std::function<void()> m_onIdle;
+    bool m_bBigPond = false;
+    // Shows the pictures on X11, where there is shared memory; Qt's repaint shows them elsewhere.
+    std::unique_ptr<CShmPresenter> m_pPresenter;
+    bool m_bPresenterTried = false;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/font.h"
+#include "platform/drawing/gdi.h"
+#include "platform/drawing/geometry.h"
+
+class CMaskRuns;
+class CWindowSurface;
+
+// A drawing context: a selected bitmap to draw on, with a text colour, background colour and
+// mode, a font and a pen. Block transfers are clipped to both surfaces. Drawing on a context
+// with no usable bitmap does nothing.
+class CDC {
+public:
+    CDC();
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // A memory context. It starts with a 1 by 1 monochrome bitmap selected, as on the
+    // platform the game was made for.
+    bool CreateCompatibleDC(CDC* pDC);
+    void DeleteDC();
+
+    // Each returns the object selected before (nullptr for the context's own initial one).
+    // Selecting nullptr puts the context's own bitmap back. A bitmap selected here leaves any
+    // other memory context it was selected in, which gets its own bitmap back.
+    CBitmap* SelectObject(CBitmap* pBitmap);
+    CFont* SelectObject(CFont* pFont);
+    CPen* SelectObject(CPen* pPen);
+    CBitmap* GetCurrentBitmap() const { return m_pBitmap; }
+
+    // Raster operations: SRCCOPY, SRCAND, SRCINVERT, DSTANDNOTSRC. A monochrome source drawn
+    // onto colour turns its black into this context's text colour and its white into this
+    // context's background colour; a colour source drawn onto monochrome gives white where a
+    // pixel equals the source context's background colour and black elsewhere.
+    // False, drawing nothing, for another operation or a context without a usable bitmap.
+    bool BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                std::uint32_t dwRop);
+    // The result of SRCAND with the monochrome mask that `runs` were made from and then
+    // SRCINVERT with `xorImage`, both at (0, 0), onto this context at (x, y) with the default
+    // colours of a fresh memory context: where the mask is white the destination XOR the
+    // picture, elsewhere the picture. Touches only the pixels the runs change; no allocation.
+    // False when the two do not fit together or there is no target.
+    bool BlitMasked(int x, int y, const CBitmap& xorImage, const CMaskRuns& runs);
+    // Also makes `color` the background colour, as on the platform the game was made for.
+    void FillSolidRect(const CRect& rc, COLORREF color);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const { return m_crBk; }
+    int SetBkMode(int nBkMode);
+
+    // Formats: DT_CENTER, DT_VCENTER, DT_SINGLELINE. Without DT_SINGLELINE the lines are split
+    // at '\n' and stacked from the top of the rectangle. Texts are Windows-1252. Drawn clipped
+    // to the rectangle, on colour bitmaps only. Returns the height of the text drawn. Virtual so
+    // that a context can also keep the texts it was given.
+    virtual int DrawText(const std::string& text, CRect* lpRect, unsigned nFormat);
+
+    CPoint MoveTo(int x, int y);
+    bool LineTo(int x, int y);
+
+    int GetMapMode() const { return m_nMapMode; }
+    int SetMapMode(int nMapMode);
+
+protected:
+    // Called after every drawing operation with the area it may have changed; a window
+    // context presents that area.
+    virtual void Drawn(const CRect&) {}
+    // After a fill of `rc` that changed the pixels within `changed` (empty when it changed
+    // none). By default the whole fill counts as drawn.
+    virtual void Filled(const CRect& rc, const CRect& changed);
+
+    CBitmap* m_pBitmap = nullptr;
+    // What SelectObject(nullptr) selects: the memory context's own bitmap, a window's picture.
+    CBitmap* m_pHome = nullptr;
+
+private:
+    friend class CBitmap;
+
+    void ReleaseBitmap(CBitmap* pBitmap);
+    CBitmap* Target() const;
+    void DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void DrawLine(CPoint from, CPoint to);
+    int DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat);
+
+    CBitmap m_bmInitial;
+    CFont* m_pFont = nullptr;
+    CPen* m_pPen = nullptr;
+    COLORREF m_crText = RGB(0, 0, 0);
+    COLORREF m_crBk = RGB(255, 255, 255);
+    int m_nBkMode = OPAQUE;
+    int m_nMapMode = MM_TEXT;
+    CPoint m_ptPen;
+};
+
+// The picture a window shows. Whoever owns the window sets the presenter, which is asked to
+// show a changed area at once. It must outlive the window contexts made on it.
+class CWindowSurface {
+public:
+    CWindowSurface(int width, int height);
+
+    CBitmap& Picture() { return m_picture; }
+    const CBitmap& Picture() const { return m_picture; }
+    void SetPresenter(std::function<void(const CRect&)> presenter);
+    void Present(const CRect& rc);
+
+private:
+    CBitmap m_picture;
+    std::function<void(const CRect&)> m_presenter;
+};
+
+// A context that draws straight onto a window's surface and presents every drawing at once.
+class CWindowDC : public CDC {
+public:
+    explicit CWindowDC(CWindowSurface& surface);
+
+protected:
+    void Drawn(const CRect& rc) override;
+    // Only what a fill changed is presented: the screen already shows the rest.
+    void Filled(const CRect& rc, const CRect& changed) override;
+
+private:
+    CWindowSurface& m_surface;
+};
