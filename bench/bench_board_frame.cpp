@@ -9,6 +9,7 @@
 #include "app/view/damagedc.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
+#include "board/pond.h"
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
 #include "platform/drawing/bitmap.h"
@@ -41,7 +42,7 @@ void ComposeFrames(benchmark::State& state, CDC& dc, PutBack putBack) {
 
 struct Canvas {
     Canvas() {
-        buffer.CreateCompatibleBitmap(nullptr, 640, 422);
+        buffer.CreateCompatibleBitmap(nullptr, kPondWidth, kPondHeight);
         dc.CreateCompatibleDC(nullptr);
         dc.SelectObject(&buffer);
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/gameboard.h"
+#include "board/pond.h"
 #include "equations/random.h"
 #include "platform/drawing/dc.h"
 #include "sound/soundplayer.h"
@@ -31,10 +32,10 @@ public:
 
 // A window whose presenting copies each changed area to a screen image, as a window would.
 struct OffscreenWindow {
-    OffscreenWindow() : screen(640, 422, QImage::Format_RGB32) {
+    OffscreenWindow() : screen(kPondWidth, kPondHeight, QImage::Format_RGB32) {
         surface.SetPresenter([this](const CRect& rc) {
-            const QImage picture(reinterpret_cast<const uchar*>(surface.Picture().Bits()), 640, 422,
-                                 640 * 4, QImage::Format_RGB32);
+            const QImage picture(reinterpret_cast<const uchar*>(surface.Picture().Bits()),
+                                 kPondWidth, kPondHeight, kPondWidth * 4, QImage::Format_RGB32);
             for (int y = rc.top; y < rc.bottom; ++y) {
                 std::copy(picture.constScanLine(y) + rc.left * 4,
                           picture.constScanLine(y) + rc.right * 4,
@@ -42,7 +43,7 @@ struct OffscreenWindow {
             }
         });
     }
-    CWindowSurface surface{640, 422};
+    CWindowSurface surface{kPondWidth, kPondHeight};
     QImage screen;
     CountReadingDC dc{surface};
 };

@@ -8,13 +8,11 @@
 #include "board/globals.h"
 #include "equations/random.h"
 #include "graphics/sprite.h"
+#include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
 #include "sound/soundids.h"
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The "Munchy" label shows for this many clock ticks of its cycle; a cycle ends after kCycle.
 constexpr float kMunchyShown = 4.0f;

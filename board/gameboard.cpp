@@ -4,6 +4,7 @@
 
 #include "board/globals.h"
 #include "board/heldgame.h"
+#include "board/pond.h"
 #include "equations/random.h"
 #include "platform/services/resourceids.h"
 #include "platform/storage/archive.h"
@@ -15,7 +16,6 @@ float g_fGameClock = 0.0f;
 namespace {
 
 constexpr const char* kFontFace = "palatino bold";
-constexpr CRect kPondBounds(0, 0, 640, 422);
 constexpr CRect kTadpoleBand(0, 372, 640, 412);
 constexpr CRect kBonusLane(0, 70, 640, 362);
 
@@ -62,7 +62,7 @@ void CreateFrogs(CGameBoard& board) {
     for (int i = 0; i < CGameBoard::kMaxFrogs; ++i) {
         auto& frog = board.m_pFrogs[static_cast<std::size_t>(i)];
         frog = std::make_unique<CDiduSprite>(board.m_pDiduStrip.get(), 60 * i, 422, 60, 60,
-                                             kPondBounds, 0, 0);
+                                             kPondRect, 0, 0);
         frog->m_nFrameStep = 1;
     }
 }

@@ -2,13 +2,13 @@
 
 #include "board/gameboard.h"
 #include "board/saturating.h"
+#include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
 #include "platform/drawing/gdi.h"
 #include "sound/soundids.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTongueRed = RGB(255, 0, 0);
 constexpr int kTongueWidth = 6;
 

@@ -8,17 +8,16 @@
 #include "board/centredtext.h"
 #include "board/clockwait.h"
 #include "board/gameboard.h"
+#include "board/pond.h"
 #include "board/saturating.h"
 #include "board/screenanimation.h"
+#include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
 #include "platform/services/windowsystem.h"
 #include "sound/soundids.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr CRect kWindow(0, 0, 640, 422);
 constexpr CRect kTitleRect(0, 0, 640, 222);
 constexpr CRect kMessageBand(0, 271, 640, 341);
 constexpr CPoint kTadpoleAt(270, 342);
@@ -78,7 +77,7 @@ void DrawBalls(CGameBoard& board, CDC* pDC) {
 }
 
 void DrawScoreScreen(CGameBoard& board, CDC* pDC) {
-    pDC->FillSolidRect(kWindow, kBlack);
+    pDC->FillSolidRect(kPondRect, kBlack);
     pDC->SetTextColor(kWhite);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
     char szTitle[32];

@@ -5,16 +5,14 @@
 #include "board/centredtext.h"
 #include "board/clockwait.h"
 #include "board/gameboard.h"
+#include "board/pond.h"
 #include "board/screenanimation.h"
 #include "equations/random.h"
+#include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
 #include "sound/soundids.h"
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr CRect kWindow(0, 0, 640, 422);
 
 // Our web site, named by the credits and by every invitation.
 #define MUNCHY_SITE "https://munchydidu.example.org"
@@ -61,7 +59,7 @@ const LeapScreen kPerfectGame = {
 void LeapAcross(CBitmapStrip& strip, CDC* pDC, int nDrawsPerFrame, const LeapScreen& screen) {
     int x = 0;
     for (int i = 0; i < kLeaps; ++i) {
-        pDC->FillSolidRect(kWindow, kBlack);
+        pDC->FillSolidRect(kPondRect, kBlack);
         for (int nFrame = 0; nFrame < kFramesPerLeap; ++nFrame) {
             DrawFrameRepeatedly(strip, pDC, CPoint(x, kFrogTop), nDrawsPerFrame);
             strip.StepFrame();
@@ -74,7 +72,7 @@ void LeapAcross(CBitmapStrip& strip, CDC* pDC, int nDrawsPerFrame, const LeapScr
         }
     }
     // The frog has left; its last frames, drawn across the right edge, leave no trace.
-    pDC->FillSolidRect(kWindow, kBlack);
+    pDC->FillSolidRect(kPondRect, kBlack);
 }
 
 // The count covers three clock seconds; a third of it paces the given number of frames.
@@ -87,12 +85,12 @@ void ShowLeapingFrog(CGameBoard& board, CDC* pDC, const LeapScreen& screen) {
     pDC->SetTextColor(kWhite);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
-    DrawCentredLines(pDC, screen.pszText, kWindow);
+    DrawCentredLines(pDC, screen.pszText, kPondRect);
     const int n = CountDrawingPasses(3, [&] { pStrip->DrawFrame(pDC, 0, kFrogTop); });
     LeapAcross(*pStrip, pDC, n / 3 / screen.nFramesPerThirdOfCount, screen);
     WaitClockSeconds(1);
     const int k = g_random.Next(1, 5);
-    DrawCentredText(pDC, screen.closingLines[static_cast<std::size_t>(k - 1)], kWindow);
+    DrawCentredText(pDC, screen.closingLines[static_cast<std::size_t>(k - 1)], kPondRect);
     WaitClockSeconds(screen.nClosingSeconds);
     pDC->SelectObject(pOldFont);
     pDC->SetBkMode(nOldMode);
@@ -130,9 +128,9 @@ void CGameBoard::ShowLevelIntro(CDC* pDC) {
     ShowCredits(pDC);
     pDC->SetTextColor(kWhite);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->FillSolidRect(kWindow, kBlack);
+    pDC->FillSolidRect(kPondRect, kBlack);
     CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
-    DrawCentredText(pDC, "Help your tadpoles become frogs!", kWindow);
+    DrawCentredText(pDC, "Help your tadpoles become frogs!", kPondRect);
     WaitClockSeconds(2);
     SwimIntroTadpole(pDC);
     pDC->FillSolidRect(kIntroBand, kBlack);

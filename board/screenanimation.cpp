@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "board/centredtext.h"
+#include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
 #include "platform/services/resourceids.h"
 #include "platform/services/windowsystem.h"
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr int kSwimSteps = 20;
 constexpr int kTextShownEvery = 5;
 

@@ -6,6 +6,7 @@
 
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
+#include "platform/drawing/colours.h"
 #include "sound/soundids.h"
 #include "sound/soundplayer.h"
 
@@ -13,7 +14,6 @@ int g_nEscapes = 0;
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 // Entering from the left, a sprite a whole width outside moves this many times faster, plus 1.
 constexpr std::int64_t kEntrySpeedUp = 5;
 // Swim re-enters this far left of the bounds.

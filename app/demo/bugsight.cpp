@@ -1,15 +1,14 @@
 #include "app/demo/bugsight.h"
 
 #include "board/gameboard.h"
+#include "board/pond.h"
 
 namespace {
 
-constexpr int kPondWidth = 640;
-constexpr int kPondHeight = 422;
 constexpr int kGridStep = 4;
 
 bool Reaches(const CGameBoard& board, int nBug, CPoint at) {
-    if (at.x < 0 || at.x >= kPondWidth || at.y < 0 || at.y >= kPondHeight) {
+    if (!kPondRect.PtInRect(at)) {
         return false;
     }
     for (int i = nBug + 1; i < board.m_nBugs; ++i) {

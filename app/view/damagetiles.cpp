@@ -26,8 +26,8 @@ std::vector<Run> RunsOf(std::uint64_t bits) {
 void CDamageTiles::Add(const CRect& rc) {
     const int left = std::max(rc.left, 0);
     const int top = std::max(rc.top, 0);
-    const int right = std::min(rc.right, kWidth);
-    const int bottom = std::min(rc.bottom, kHeight);
+    const int right = std::min(rc.right, kPondWidth);
+    const int bottom = std::min(rc.bottom, kPondHeight);
     if (left >= right || top >= bottom) {
         return;
     }
@@ -40,7 +40,7 @@ void CDamageTiles::Add(const CRect& rc) {
 }
 
 void CDamageTiles::AddAll() {
-    Add(CRect(0, 0, kWidth, kHeight));
+    Add(CRect(0, 0, kPondWidth, kPondHeight));
 }
 
 CDamageTiles& CDamageTiles::operator|=(const CDamageTiles& other) {
@@ -55,7 +55,7 @@ std::vector<CRect> CDamageTiles::Rects() const {
     std::vector<std::pair<Run, std::size_t>> open;  // runs of the row above, with their rect
     for (int r = 0; r < kRows; ++r) {
         const int top = r * kTile;
-        const int height = std::min(kTile, kHeight - top);
+        const int height = std::min(kTile, kPondHeight - top);
         std::vector<std::pair<Run, std::size_t>> next;
         for (const Run run : RunsOf(m_rows[static_cast<std::size_t>(r)])) {
             const auto above = std::ranges::find_if(open, [&](const auto& o) {
@@ -67,7 +67,7 @@ std::vector<CRect> CDamageTiles::Rects() const {
                 continue;
             }
             const int left = run.first * kTile;
-            const int right = std::min((run.last + 1) * kTile, kWidth);
+            const int right = std::min((run.last + 1) * kTile, kPondWidth);
             rects.emplace_back(left, top, right, top + height);
             next.emplace_back(run, rects.size() - 1);
         }

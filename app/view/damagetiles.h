@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/pond.h"
 #include "platform/drawing/geometry.h"
 
 // Which 16 by 16 tiles of the pond have been drawn on. Noting a drawing costs a few bit
@@ -12,8 +13,6 @@
 class CDamageTiles {
 public:
     static constexpr int kTile = 16;
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 422;
 
     // The tiles the rectangle reaches, within the pond.
     void Add(const CRect& rc);
@@ -24,8 +23,8 @@ public:
     std::vector<CRect> Rects() const;
 
 private:
-    static constexpr int kColumns = (kWidth + kTile - 1) / kTile;
-    static constexpr int kRows = (kHeight + kTile - 1) / kTile;
+    static constexpr int kColumns = (kPondWidth + kTile - 1) / kTile;
+    static constexpr int kRows = (kPondHeight + kTile - 1) / kTile;
     static_assert(kColumns <= 64, "a row's tiles are the bits of one word");
 
     std::array<std::uint64_t, kRows> m_rows{};  // bit c of row r: the tile at column c, row r

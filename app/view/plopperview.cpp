@@ -16,11 +16,10 @@
 #include "board/gameboard.h"
 #include "board/globals.h"
 #include "graphics/bitmapstrip.h"
+#include "platform/drawing/colours.h"
 #include "platform/services/resourceids.h"
 
 namespace {
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The surface's own pixels as an image, without a copy.
 QImage WrapSurface(const CWindowSurface& surface) {

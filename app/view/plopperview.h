@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/view/damagedc.h"
+#include "board/pond.h"
 #include "platform/drawing/bitmap.h"
 #include "platform/drawing/dc.h"
 
@@ -25,8 +26,8 @@ class CShmPresenter;
 // Big Pond on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
 class CPlopperView : public QWidget {
 public:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 422;
+    static constexpr int kWidth = kPondWidth;
+    static constexpr int kHeight = kPondHeight;
     static constexpr int kFramePeriodMs = 100;
 
     CPlopperView(CPlopperDoc& doc, QWidget* parent);

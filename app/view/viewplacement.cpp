@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "board/pond.h"
+
 namespace {
-constexpr int kWidth = 640;
-constexpr int kHeight = 422;
 // One pixel more than a 640 by 480 screen's client area in either direction centres the pond.
 constexpr int kCornerWidth = 641;
 constexpr int kCornerHeight = 481;
@@ -14,6 +14,6 @@ QPoint PlaceView(QSize area) {
     if (area.width() <= kCornerWidth && area.height() <= kCornerHeight) {
         return {0, 0};
     }
-    return {std::max(0, area.width() / 2 - kWidth / 2),
-            std::max(0, area.height() / 2 - kHeight / 2)};
+    return {std::max(0, area.width() / 2 - kPondWidth / 2),
+            std::max(0, area.height() / 2 - kPondHeight / 2)};
 }

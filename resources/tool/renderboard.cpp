@@ -10,6 +10,7 @@
 
 #include "board/gameboard.h"
 #include "board/globals.h"
+#include "board/pond.h"
 #include "equations/random.h"
 #include "graphics/bitmapstrip.h"
 #include "platform/drawing/bitmap.h"
@@ -18,9 +19,6 @@
 #include "sound/soundplayer.h"
 
 namespace {
-
-constexpr int kPondWidth = 640;
-constexpr int kPondHeight = 422;
 
 struct Options {
     const char* pszOut = nullptr;

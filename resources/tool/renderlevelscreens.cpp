@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/gameboard.h"
+#include "board/pond.h"
 #include "equations/random.h"
 #include "platform/drawing/dc.h"
 #include "platform/services/clock.h"
@@ -24,7 +25,7 @@ class SnapshotDC : public CDC {
 public:
     SnapshotDC(std::string strFolder, std::map<std::string, std::string> shots)
         : m_strFolder(std::move(strFolder)), m_shots(std::move(shots)) {
-        m_picture.CreateCompatibleBitmap(nullptr, 640, 422);
+        m_picture.CreateCompatibleBitmap(nullptr, kPondWidth, kPondHeight);
         m_pHome = &m_picture;
         m_pBitmap = m_pHome;
     }
@@ -41,8 +42,8 @@ public:
 
 private:
     void Save(const std::string& strName) {
-        const QImage image(reinterpret_cast<const uchar*>(m_picture.Bits()), 640, 422, 640 * 4,
-                           QImage::Format_RGB32);
+        const QImage image(reinterpret_cast<const uchar*>(m_picture.Bits()), kPondWidth,
+                           kPondHeight, kPondWidth * 4, QImage::Format_RGB32);
         const std::string strPath = m_strFolder + "/" + strName;
         m_bSaved = image.save(QString::fromStdString(strPath), "PNG");
         if (!m_bSaved) {
