@@ -1,7 +1,7 @@
 #include "appfixture.h"
 
-#include <QSettings>
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
