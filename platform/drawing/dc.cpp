@@ -141,10 +141,9 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
         if (first == line + rc.right) {
             continue;
         }
-        std::uint32_t* const last =
-            std::find_if(std::reverse_iterator(line + rc.right), std::reverse_iterator(first),
-                         differs)
-                .base();
+        std::uint32_t* const last = std::find_if(std::reverse_iterator(line + rc.right),
+                                                 std::reverse_iterator(first), differs)
+                                        .base();
         std::fill(first, last, value);
         changed.left = std::min(changed.left, static_cast<int>(first - line));
         changed.right = std::max(changed.right, static_cast<int>(last - line));

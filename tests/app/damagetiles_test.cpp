@@ -16,7 +16,7 @@ TEST(DamageTilesTest, RectanglesCoverExactlyTheTilesReached) {
     const std::vector<std::vector<CRect>> kCases = {
         {},
         {CRect(0, 0, 1, 1)},
-        {CRect(kTile - 1, kTile - 1, kTile + 1, kTile + 1)},  // one pixel in each of four tiles
+        {CRect(kTile - 1, kTile - 1, kTile + 1, kTile + 1)},    // one pixel in each of four tiles
         {CRect(-50, -50, 10, 700), CRect(630, 400, 900, 900)},  // clipped at every edge
         {CRect(10, 10, 100, 100), CRect(10, 100, 100, 200), CRect(300, 40, 310, 50)},
         {CRect(0, 0, 640, 422)},

@@ -55,11 +55,14 @@ int main(int argc, char** argv) {
         {"233-new-high-score", [&] { return new CNewHighScoreForm(nullptr, name); }},
         {"261-difficulty",
          [&] {
-             return new CCheckForm(nullptr, "Difficulty", "Check the box to make the game harder...", "Play Hard",
+             return new CCheckForm(nullptr, "Difficulty",
+                                   "Check the box to make the game harder...", "Play Hard",
                                    bPlayHard);
          }},
         {"333-sounds",
-         [&] { return new CCheckForm(nullptr, "Sounds", "Game sounds:", "Use Game Sounds", bSoundOn); }},
+         [&] {
+             return new CCheckForm(nullptr, "Sounds", "Game sounds:", "Use Game Sounds", bSoundOn);
+         }},
         {"347-equation-settings", [&] { return new CEqnSettingsForm(nullptr, eqn); }},
         {"360-equation-ranges", [&] { return new CEqnRangesForm(nullptr, ranges); }},
         {"361-my-mistakes", [&] { return new CMistakesForm(nullptr, mistakes); }},

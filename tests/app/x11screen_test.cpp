@@ -1,6 +1,7 @@
 // What an X server shows of the game. On X11 the view sends its pictures to the server from
 // shared memory, past Qt's backing store; this program starts a virtual X server of its own
-// (Xvfb) and reads the view's window back from it.
+// (Xvfb) and reads the view's window back from it. Without Xvfb the tests fail, since a skip
+// would read as a pass; MUNCHY_SKIP_X11=1 asks to skip them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -27,7 +28,8 @@
 
 namespace {
 
-bool g_bXServer = false;
+enum class Screen { kXvfb, kNone, kSkipAsked };
+Screen g_screen = Screen::kNone;
 int g_nXErrors = 0;
 
 // The window's pixels as the server holds them.
@@ -61,9 +63,12 @@ QImage OnScreen(const QWidget& widget) {
 class X11ScreenTest : public AppFixture {
 protected:
     void SetUp() override {
-        if (!g_bXServer) {
-            GTEST_SKIP() << "no Xvfb to show the game on";
+        if (g_screen == Screen::kSkipAsked) {
+            GTEST_SKIP() << "MUNCHY_SKIP_X11=1 skips what an X server shows";
         }
+        ASSERT_TRUE(g_screen == Screen::kXvfb)
+            << "no X server to show the game on: Xvfb did not start (install it, or set "
+               "MUNCHY_SKIP_X11=1 to skip these tests)";
         m_nXErrorsBefore = g_nXErrors;
         Start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&View()));
@@ -219,16 +224,17 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    const pid_t server = StartXvfb();
-    g_bXServer = server > 0;
+    const bool bSkipAsked = qEnvironmentVariable("MUNCHY_SKIP_X11") == "1";
+    const pid_t server = bSkipAsked ? 0 : StartXvfb();
+    g_screen = bSkipAsked ? Screen::kSkipAsked : server > 0 ? Screen::kXvfb : Screen::kNone;
     int nResult = 0;
     {
-        qputenv("QT_QPA_PLATFORM", g_bXServer ? "xcb" : "offscreen");
+        qputenv("QT_QPA_PLATFORM", server > 0 ? "xcb" : "offscreen");
         qInstallMessageHandler(CountXErrors);
         QApplication app(argc, argv);
         nResult = RUN_ALL_TESTS();
     }
-    if (g_bXServer) {
+    if (server > 0) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
     }
