@@ -5,13 +5,9 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimerEvent>
-#include <algorithm>
-#include <cstring>
-#include <iterator>
 
 #include "app/document/plopperdoc.h"
 #include "app/view/bigpond.h"
-#include "app/view/shmpresenter.h"
 #include "app/view/viewplacement.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
@@ -30,22 +26,6 @@ QImage WrapSurface(const CWindowSurface& surface) {
 
 QRect ToQRect(const CRect& rc) {
     return QRect(rc.left, rc.top, rc.Width(), rc.Height());
-}
-
-// Both images 32 bits a pixel.
-void CopyPixels(const QImage& from, QImage& to, const QRect& rect) {
-    const QRect r = rect & from.rect() & to.rect();
-    if (r.isEmpty()) {
-        return;
-    }
-    const size_t bytes = static_cast<size_t>(r.width()) * 4;
-    const uchar* pFrom = from.constScanLine(r.top()) + static_cast<ptrdiff_t>(r.left()) * 4;
-    uchar* pTo = to.scanLine(r.top()) + static_cast<ptrdiff_t>(r.left()) * 4;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::memcpy(pTo, pFrom, bytes);
-        pFrom += from.bytesPerLine();
-        pTo += to.bytesPerLine();
-    }
 }
 
 }  // namespace
@@ -146,16 +126,6 @@ void CPlopperView::PresentFrame(const CDamageTiles& changed) {
     for (const CRect& rc : rects) {
         bounds |= ToQRect(rc);
     }
-    if (m_pPresenter != nullptr) {
-        std::vector<QRect> areas;
-        if (m_bBigPond) {
-            areas.push_back(BigPond().ToArea(bounds));
-        } else {
-            std::transform(rects.begin(), rects.end(), std::back_inserter(areas), ToQRect);
-        }
-        ShowDirectly(areas);
-        return;
-    }
     if (m_bBigPond) {
         repaint(BigPond().ToArea(bounds));
         return;
@@ -221,39 +191,7 @@ void CPlopperView::Present(const CRect& rc) {
     // cannot know what was drawn here, so it draws the whole pond again.
     m_bWholeStale = true;
     const QRect area = m_bBigPond ? BigPond().ToArea(ToQRect(rc)) : ToQRect(rc);
-    if (m_pPresenter != nullptr) {
-        ShowDirectly({area});
-    } else {
-        repaint(area);
-    }
-}
-
-// Areas of the window drawn on the presenter's canvas and sent to the screen, past Qt.
-void CPlopperView::ShowDirectly(const std::vector<QRect>& areas) {
-    QRect bounds;
-    for (const QRect& area : areas) {
-        bounds |= area;
-    }
-    QImage* pCanvas = m_pPresenter->Canvas(size(), bounds);
-    if (pCanvas == nullptr) {
-        // No shared memory for this size: Qt shows the pond from now on.
-        m_pPresenter.reset();
-        setAttribute(Qt::WA_PaintOnScreen, false);
-        update();
-        return;
-    }
-    const QImage pond = WrapSurface(m_surface);
-    if (m_bBigPond) {
-        QPainter painter(pCanvas);
-        for (const QRect& area : areas) {
-            BigPond().Paint(painter, pond, area);
-        }
-    } else {
-        for (const QRect& area : areas) {
-            CopyPixels(pond, *pCanvas, area);
-        }
-    }
-    m_pPresenter->Show(areas);
+    repaint(area);
 }
 
 QPointF CPlopperView::FromPond(const CPoint& pt) const {
@@ -307,10 +245,6 @@ void CPlopperView::mouseDoubleClickEvent(QMouseEvent*) {
 
 void CPlopperView::paintEvent(QPaintEvent* event) {
     // The last picture presented, so an uncovered window shows the pond at once.
-    if (m_pPresenter != nullptr) {
-        ShowDirectly(std::vector<QRect>(event->region().begin(), event->region().end()));
-        return;
-    }
     QPainter painter(this);
     if (m_bBigPond) {
         BigPond().Paint(painter, WrapSurface(m_surface), event->rect());
@@ -331,22 +265,6 @@ void CPlopperView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region()) {
         painter.drawImage(r, picture, r);
     }
-}
-
-// Shown at last, so the window it takes for its own belongs to a parent already placed.
-void CPlopperView::showEvent(QShowEvent*) {
-    if (m_bPresenterTried) {
-        return;
-    }
-    m_bPresenterTried = true;
-    m_pPresenter = CShmPresenter::Create(*this);
-    if (m_pPresenter != nullptr) {
-        setAttribute(Qt::WA_PaintOnScreen);
-    }
-}
-
-QPaintEngine* CPlopperView::paintEngine() const {
-    return m_pPresenter != nullptr ? nullptr : QWidget::paintEngine();
 }
 
 bool CPlopperView::eventFilter(QObject* watched, QEvent* event) {

@@ -15,11 +15,10 @@ class CBigPond;
 class CBitmapStrip;
 class CGameBoard;
 class CPlopperDoc;
-class CShmPresenter;
 
 // The one view of the game and its main loop. A frame timer advances the game clock by one,
-// composes every frame in the window's picture, unseen, and shows what changed in one transfer
-// (on X11 straight from shared memory, CShmPresenter); a left press goes straight to the board.
+// composes every frame in the window's picture, unseen, and shows what changed in one repaint;
+// a left press goes straight to the board.
 // What the board draws on a window context reaches the screen at once, also while a level
 // screen holds the game and no event loop turns.
 // The view is 640 by 422 and places itself in its parent whenever the parent is resized; with
@@ -59,8 +58,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    QPaintEngine* paintEngine() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -71,7 +68,6 @@ private:
     void RestartTimer(int& nTimer, int nPeriodMs);
     void RunHandler(const std::function<void()>& handler);
     void Present(const CRect& rc);
-    void ShowDirectly(const std::vector<QRect>& areas);
     void FitParent();
     CBigPond BigPond() const;
 
@@ -96,7 +92,4 @@ private:
     bool m_bIntroRunning = false;
     std::function<void()> m_onIdle;
     bool m_bBigPond = false;
-    // Shows the pictures on X11, where there is shared memory; Qt's repaint shows them elsewhere.
-    std::unique_ptr<CShmPresenter> m_pPresenter;
-    bool m_bPresenterTried = false;
 };

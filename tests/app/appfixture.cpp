@@ -1,9 +1,12 @@
 #include "appfixture.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/demo/bugsight.h"
 #include "app/document/plopperdoc.h"
@@ -115,4 +118,12 @@ int AppFixture::RunInEventLoop(const std::function<void()>& step) {
                      [] { QCoreApplication::exit(kLoopStillRunning); });
     watchdog.start(kWatchdogMs);
     return QApplication::exec();
+}
+
+QImage AppFixture::ShownOnScreen(const QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "support/fakeclock.h"
 
 class CGameBoard;
+class QWidget;
 class CLabelSprite;
 
 // The real application (main window, view, document) in a folder of its own, with a scripted
@@ -46,6 +48,9 @@ protected:
     // when the loop had not ended ten seconds later.
     static constexpr int kLoopStillRunning = -1;
     static int RunInEventLoop(const std::function<void()>& step);
+    // What the window system shows of the widget: the X server's pixels on X11, the backing
+    // store's offscreen.
+    static QImage ShownOnScreen(const QWidget& widget);
 
     FakeClock m_clock{1'700'000'000, 1};
     QTemporaryDir m_settingsDir;

@@ -83,6 +83,7 @@ protected:
     }
     void Launch() {
         Start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_pApp->MainFrame()));
         m_pApp->View().installEventFilter(&m_mute);
         m_pApp->Pump().SetObserver([this] { DuringLevelScreen(); });
         QApplication::processEvents();
@@ -120,7 +121,7 @@ protected:
     void OptionCommand();
     void Resize();
 
-    void HashPicture();
+    void HashPicture(const std::string& where);
     void CheckInvariants(const std::string& where);
     void CheckStateFile(const std::string& where);
 
@@ -167,7 +168,7 @@ void SoakTest::RunEvent() {
     // The stand-in output and host keep what they were given; a long run would pile it up.
     m_audio.m_played.clear();
     m_host.m_messages.clear();
-    HashPicture();
+    HashPicture(event->name);
     CheckInvariants(event->name);
 }
 
@@ -373,10 +374,13 @@ void SoakTest::RestoreStateFile() {
 }
 
 // Every picture shown goes into one hash, printed at the end: a change meant to draw the same
-// frames faster must leave it as it was.
-void SoakTest::HashPicture() {
+// frames faster must leave it as it was. What the window system shows (on X11, the server's
+// pixels) must be that picture.
+void SoakTest::HashPicture(const std::string& where) {
     constexpr std::uint64_t kPrime = 1099511628211ULL;
     const QImage picture = m_pApp->View().Picture();
+    ASSERT_EQ(ShownOnScreen(m_pApp->View()), picture)
+        << "seed " << m_seed << ": the screen does not show the picture after " << where;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x) {

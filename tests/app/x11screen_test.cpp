@@ -1,13 +1,11 @@
-// What an X server shows of the game. On X11 the view sends its pictures to the server from
-// shared memory, past Qt's backing store; this program starts a virtual X server of its own
-// (Xvfb) and reads the view's window back from it. Without Xvfb the tests fail, since a skip
+// What an X server shows of the game: this program starts a virtual X server of its own (Xvfb)
+// and reads the view's window back from it. Without Xvfb the tests fail, since a skip
 // would read as a pass; MUNCHY_SKIP_X11=1 asks to skip them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,34 +29,6 @@ namespace {
 enum class Screen { kXvfb, kNone, kSkipAsked };
 Screen g_screen = Screen::kNone;
 int g_nXErrors = 0;
-
-// The window's pixels as the server holds them.
-QImage OnScreen(const QWidget& widget) {
-    xcb_connection_t* pConnection =
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    const int width = widget.width();
-    const int height = widget.height();
-    xcb_get_image_reply_t* pReply = xcb_get_image_reply(
-        pConnection,
-        xcb_get_image(pConnection, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                      static_cast<xcb_window_t>(widget.winId()), 0, 0, static_cast<uint16_t>(width),
-                      static_cast<uint16_t>(height), ~0u),
-        nullptr);
-    if (pReply == nullptr) {
-        return {};
-    }
-    QImage image(xcb_get_image_data(pReply), width, height, static_cast<qsizetype>(width) * 4,
-                 QImage::Format_RGB32);
-    image = image.copy();
-    std::free(pReply);
-    for (int y = 0; y < height; ++y) {
-        auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            pRow[x] |= 0xff000000u;
-        }
-    }
-    return image;
-}
 
 class X11ScreenTest : public AppFixture {
 protected:
@@ -103,7 +73,7 @@ protected:
     void ExpectShown(const char* after) {
         // Whatever the server still has to read is read before it answers.
         QApplication::processEvents();
-        ASSERT_EQ(OnScreen(View()).copy(Compared()), Expected().copy(Compared()))
+        ASSERT_EQ(ShownOnScreen(View()).copy(Compared()), Expected().copy(Compared()))
             << "after " << after;
     }
 
@@ -113,7 +83,6 @@ protected:
 // Frames send only what changed, so a picture that changed where nothing was sent would leave
 // the screen behind. Resizes, clicks, tongues, a level end and the next intro are played through.
 TEST_F(X11ScreenTest, TheScreenAlwaysShowsTheWholePicture) {
-    ASSERT_TRUE(View().testAttribute(Qt::WA_PaintOnScreen)) << "pictures go through Qt";
     ExpectShown("the intro");
     const int nLevel = Board().m_nLevel;
     for (int frame = 0; frame < 30; ++frame) {
@@ -140,7 +109,6 @@ TEST_F(X11ScreenTest, TheScreenAlwaysShowsTheWholePicture) {
     ExpectShown("the next level's first frame");
 }
 
-// The canvas is made anew at each size of the view.
 TEST_F(X11ScreenTest, ABigPondShowsThePondScaledAndBack) {
     for (const bool bBig : {true, false, true}) {
         View().SetBigPond(bBig);
@@ -152,7 +120,6 @@ TEST_F(X11ScreenTest, ABigPondShowsThePondScaledAndBack) {
     }
 }
 
-// The server keeps nothing of a covered window; the view sends its picture again.
 // A close that comes while a menu is open (a close remembered during a level screen fires
 // just so) must still end the program: on X11 the open menu counts as a window of its own.
 TEST_F(X11ScreenTest, ACloseWithAMenuOpenEndsTheProgram) {
@@ -167,6 +134,7 @@ TEST_F(X11ScreenTest, ACloseWithAMenuOpenEndsTheProgram) {
     file->hide();
 }
 
+// The server keeps nothing of a covered window; the view sends its picture again.
 TEST_F(X11ScreenTest, AnUncoveredViewShowsThePondAgain) {
     Frame();
     QWidget cover;
