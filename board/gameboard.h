@@ -110,7 +110,7 @@ public:
     int m_nTadpolesLeft = 0;
     int m_bIntroPending = 0;
     CHighScoreTracker m_HighScores;
-    int m_nBugBonusBase = 0;  // 0 stands for 80
+    int m_nBugBonusBase = 0;  // 0 stands for 80; no level end changes it
     CEqnGen m_EqnGen;
     int m_nBonus = 0;
     CLabelSprite m_BonusSprite;

@@ -213,8 +213,10 @@ void EndGame(CGameBoard& board, CDC* pDC) {
 void CGameBoard::ShowLevelScore(CDC* pDC) {
     const bool bTimeBonus = m_nBonus > 0;
     DrawScoreScreen(*this, pDC);
+    // The count is shown and paces the tadpole, but no longer sets the bug bonus base: grown
+    // with the machine's drawing speed, it made the time bonus measure the computer, not the
+    // child (300 on one level, 30,000 on the next). The base stays at 80 on every machine.
     const int nCount = CountDrawingRate(*this, pDC);
-    m_nBugBonusBase = nCount / 10 + 15;
 
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     TallyBonuses(*this, pDC);
