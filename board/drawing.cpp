@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/balltext.h"
 #include "board/centredtext.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
@@ -98,7 +99,7 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
 // Centred in `rc` over what lies below it; the context's background mode is left as it was.
 void DrawTextOverPicture(CDC* pDC, const std::string& text, const CRect& rc) {
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    DrawCentredText(pDC, text, rc);
+    DrawBallText(pDC, text, rc);
     pDC->SetBkMode(nOldMode);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/balltext.h"
 #include "board/centredtext.h"
 #include "board/clockwait.h"
 #include "board/gameboard.h"
@@ -58,7 +59,7 @@ void DrawBallPicture(CGameBoard& board, CDC* pDC, const Ball& ball) {
 }
 
 void DrawBallValue(CGameBoard& board, CDC* pDC, const Ball& ball) {
-    DrawCentredText(pDC, std::to_string(board.*ball.pnValue), ball.rcValue);
+    DrawBallText(pDC, std::to_string(board.*ball.pnValue), ball.rcValue);
 }
 
 // The value rectangle is cleared first: the ball's picture is see-through at its corners, and

@@ -424,6 +424,35 @@ TEST_F(BoardTextTest, ScoreIsDrawnInTheFontTheContextHadBeforeTheFrame) {
     EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(560, 0, 640, 80)), 0);
 }
 
+// Up to five digits a score is drawn as always; six and more would be cut at the ball's edge,
+// so they shrink in the same font until they fit inside the ball.
+TEST_F(BoardTextTest, AScoreOfSixDigitsAndMoreShrinksToStayInsideItsBall) {
+    constexpr COLORREF kBall = RGB(0, 120, 0);
+    const CRect rcBall(570, 0, 640, 70);
+    const struct {
+        int nScore;
+        bool bShrinks;
+    } cases[] = {{99999, false}, {123456, true}, {2147483647, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nScore);
+        FreshPond();
+        CGameBoard& board = *m_pBoard;
+        board.m_pBonusStrip = SolidStrip(kBall, 70, 70);
+        board.m_nScore = c.nScore;
+        Frame();
+        DrawReference(board.m_pBonusStrip.get(), CPoint(570, 0), nullptr, kWhite,
+                      std::to_string(c.nScore), rcBall);
+        const int nDiffering = PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, rcBall);
+        EXPECT_EQ(nDiffering != 0, c.bShrinks);
+        // The ball's round sides: no text within six pixels of the rectangle's edges.
+        Clear(m_reference, kPond);
+        board.m_pBonusStrip->DrawFrameKeyed(&m_reference.dc, 570, 0, kWhite);
+        EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(570, 0, 576, 70)), 0);
+        EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(634, 0, 640, 70)), 0);
+        EXPECT_GT(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, rcBall), 40);
+    }
+}
+
 // The ball is a plain picture: whatever label members it carries, its only text is the bonus,
 // in the colour and font the frame has at that point.
 TEST_F(BoardTextTest, BonusBallShowsOnlyTheBonusTextInWhite) {
