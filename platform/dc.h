@@ -54,6 +54,9 @@ public:
     void FillSolidRect(const CRect& rc, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
 
+    // Halves the brightness of every colour pixel in the rectangle, clipped to the surface.
+    void DarkenRect(const CRect& rc);
+
     COLORREF SetTextColor(COLORREF color);
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_crBk; }
