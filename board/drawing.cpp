@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/balltext.h"
 #include "board/centredtext.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
@@ -22,6 +23,9 @@ constexpr int kPondSoundOdds = 30;
 constexpr int kBonusTick = 10;
 
 const CRect kScoreRect(570, 0, 640, 70);
+const CRect kPond(0, 0, 640, 422);
+const CRect kPausedRect(0, 150, 640, 210);
+const CRect kPressPRect(0, 215, 640, 250);
 
 // Either every odd-indexed or every even-indexed tadpole: half swim under the frogs and
 // half over them.
@@ -31,7 +35,9 @@ void SwimAndDrawTadpoles(CGameBoard& board, CDC* pDC, int nParity) {
         if (pTadpole == nullptr || !pTadpole->m_bActive) {
             continue;
         }
-        pTadpole->Swim();
+        if (!board.m_bPaused) {
+            pTadpole->Swim();
+        }
         pTadpole->DrawKeyed(pDC, kBlack);
     }
 }
@@ -49,7 +55,7 @@ void MoveAndDrawBugs(CGameBoard& board, CDC* pDC) {
         if (pBug == nullptr || !pBug->m_bActive) {
             continue;
         }
-        if (g_bGameActive) {
+        if (g_bGameActive && !board.m_bPaused) {
             pBug->Step();
         }
         pBug->Draw(pDC);
@@ -74,7 +80,9 @@ void DrawFrogs(CGameBoard& board, CDC* pDC) {
         }
         // A frog shows the frame its neighbour left on the shared strip, then steps.
         pFrog->Draw(pDC);
-        pFrog->Step();
+        if (!board.m_bPaused) {
+            pFrog->Step();
+        }
         if (i == board.m_nSelDidu) {
             DrawMunchyBlink(board, pDC, *pFrog);
         }
@@ -87,7 +95,9 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
     }
     const int n = board.m_nMarkTicks;
     // Counts on below 0 between clicks; unsigned so that it wraps instead of overflowing.
-    board.m_nMarkTicks = static_cast<int>(static_cast<unsigned>(n) - 1u);
+    if (!board.m_bPaused) {
+        board.m_nMarkTicks = static_cast<int>(static_cast<unsigned>(n) - 1u);
+    }
     if (n > 0) {
         board.m_pMarkStrip->DrawFrameKeyed(pDC, board.m_ptMark.x, board.m_ptMark.y, kWhite);
     }
@@ -96,7 +106,7 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
 // Centred in `rc` over what lies below it; the context's background mode is left as it was.
 void DrawTextOverPicture(CDC* pDC, const std::string& text, const CRect& rc) {
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    DrawCentredText(pDC, text, rc);
+    DrawBallText(pDC, text, rc);
     pDC->SetBkMode(nOldMode);
 }
 
@@ -117,16 +127,18 @@ void DrawScoreText(CGameBoard& board, CDC* pDC) {
 }
 
 void MoveAndDrawBonusBall(CGameBoard& board, CDC* pDC) {
-    board.m_BonusSprite.Step();
+    if (!board.m_bPaused) {
+        board.m_BonusSprite.Step();
+    }
     // The ball alone: its text is the bonus below, not a label of its own.
     board.m_BonusSprite.CSprite::Draw(pDC);
 }
 
 // Ten points a frame while the game is active: the time bonus measures the child, so it waits
-// while a box holds the game. The frame that reaches 0 still shows "+ 0!" and, unless quiet,
-// sounds once.
+// while a box holds the game or the game is paused. The frame that reaches 0 still shows "+ 0!"
+// and, unless quiet, sounds once.
 void CountDownBonus(CGameBoard& board) {
-    if (board.m_nBonus <= 0 || !g_bGameActive) {
+    if (board.m_nBonus <= 0 || !g_bGameActive || board.m_bPaused) {
         return;
     }
     board.m_nBonus -= kBonusTick;
@@ -144,12 +156,23 @@ void DrawBonusText(CGameBoard& board, CDC* pDC) {
     DrawTextOverPicture(pDC, szBonus, board.m_BonusSprite.m_rcSprite);
 }
 
-// One frame in thirty, at random. Quiet frames take no random number, so they leave the
-// level's sequence untouched.
+// One frame in thirty, at random. Quiet and paused frames take no random number, so they leave
+// the level's sequence untouched.
 void MaybePlayPondSound(const CGameBoard& board) {
-    if (!board.m_bQuiet && g_random.Next(1, kPondSoundOdds) == 1) {
+    if (!board.m_bQuiet && !board.m_bPaused && g_random.Next(1, kPondSoundOdds) == 1) {
         CGameBoard::PlaySound(kSoundPond);
     }
+}
+
+// The pond at half brightness under two lines, large in the middle.
+void DrawPausedScreen(CGameBoard& board, CDC* pDC) {
+    pDC->DarkenRect(kPond);
+    pDC->SetTextColor(kWhite);
+    CFont* pOldFont = pDC->SelectObject(&board.m_fontPaused);
+    DrawCentredText(pDC, "Paused", kPausedRect);
+    pDC->SelectObject(&board.m_fontLarge);
+    DrawCentredText(pDC, "Press P to play", kPressPRect);
+    pDC->SelectObject(pOldFont);
 }
 
 }  // namespace
@@ -173,6 +196,9 @@ void CGameBoard::DrawFrame(CDC* pDC) {
     m_bTongueShown = 0;
     DrawScore(pDC);
     MaybePlayPondSound(*this);
+    if (m_bPaused) {
+        DrawPausedScreen(*this, pDC);
+    }
 }
 
 void CGameBoard::DrawScore(CDC* pDC) {

@@ -27,6 +27,7 @@ void CreateFonts(CGameBoard& board) {
     board.m_fontLarge.CreatePointFont(190, kFontFace);
     board.m_fontSmall.CreatePointFont(140, kFontFace);
     board.m_fontDidu.CreatePointFont(160, kFontFace);
+    board.m_fontPaused.CreatePointFont(360, kFontFace);
 }
 
 void LoadMarkAndBallStrips(CGameBoard& board) {
@@ -100,6 +101,7 @@ CGameBoard::~CGameBoard() {
     m_fontLarge.DeleteObject();
     m_fontSmall.DeleteObject();
     m_fontDidu.DeleteObject();
+    m_fontPaused.DeleteObject();
 }
 
 // Whatever asked for a new game, this is it: a game over that asked for one meanwhile (New Game
@@ -108,6 +110,7 @@ void CGameBoard::NewGame() {
     m_Mistakes.Clear();
     m_bIntroPending = 1;
     m_bNewGamePending = 0;
+    m_bPaused = 0;
     m_nTadpolesLeft = kTadpoles;
     for (auto& tadpole : m_pTadpoles) {
         tadpole->m_bActive = 1;

@@ -109,8 +109,11 @@ public:
     int m_bNewGamePending = 0;
     int m_nTadpolesLeft = 0;
     int m_bIntroPending = 0;
+    // While set nothing on the pond moves or counts and a click only clears it; a new game
+    // clears it too. The view keeps the game clock still meanwhile.
+    int m_bPaused = 0;
     CHighScoreTracker m_HighScores;
-    int m_nBugBonusBase = 0;  // 0 stands for 80
+    int m_nBugBonusBase = 0;  // 0 stands for 80; no level end changes it
     CEqnGen m_EqnGen;
     int m_nBonus = 0;
     CLabelSprite m_BonusSprite;
@@ -127,9 +130,10 @@ public:
     int m_nFrogs = 2;
     std::array<std::unique_ptr<CDiduSprite>, kMaxFrogs> m_pFrogs;
     std::array<std::unique_ptr<CTadpoleSprite>, kTadpoles> m_pTadpoles;
-    CFont m_fontLarge;  // bug labels
-    CFont m_fontSmall;  // bug labels of three-term equations
-    CFont m_fontDidu;   // frog numbers and "Munchy"
+    CFont m_fontLarge;   // bug labels
+    CFont m_fontSmall;   // bug labels of three-term equations
+    CFont m_fontDidu;    // frog numbers and "Munchy"
+    CFont m_fontPaused;  // "Paused"
     int m_nLevel = 1;
     std::unique_ptr<CBitmapStrip> m_pBonusStrip;
     int m_bLastRight = 0;

@@ -122,6 +122,10 @@ void CGameBoard::OnClick(int x, int y, CDC* pDC) {
     if (m_bNewGamePending) {
         return;
     }
+    if (m_bPaused) {
+        m_bPaused = 0;
+        return;
+    }
     pDC->SetTextColor(kWhite);
     pDC->SetBkMode(TRANSPARENT);
     CPen pen(PS_SOLID, kTongueWidth, kTongueRed);

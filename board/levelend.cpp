@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/balltext.h"
 #include "board/centredtext.h"
 #include "board/clockwait.h"
 #include "board/gameboard.h"
@@ -57,7 +58,7 @@ void DrawBallPicture(CGameBoard& board, CDC* pDC, const Ball& ball) {
 }
 
 void DrawBallValue(CGameBoard& board, CDC* pDC, const Ball& ball) {
-    DrawCentredText(pDC, std::to_string(board.*ball.pnValue), ball.rcValue);
+    DrawBallText(pDC, std::to_string(board.*ball.pnValue), ball.rcValue);
 }
 
 // The value rectangle is cleared first: the ball's picture is see-through at its corners, and
@@ -212,8 +213,10 @@ void EndGame(CGameBoard& board, CDC* pDC) {
 void CGameBoard::ShowLevelScore(CDC* pDC) {
     const bool bTimeBonus = m_nBonus > 0;
     DrawScoreScreen(*this, pDC);
+    // The count is shown and paces the tadpole, but no longer sets the bug bonus base: grown
+    // with the machine's drawing speed, it made the time bonus measure the computer, not the
+    // child (300 on one level, 30,000 on the next). The base stays at 80 on every machine.
     const int nCount = CountDrawingRate(*this, pDC);
-    m_nBugBonusBase = nCount / 10 + 15;
 
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     TallyBonuses(*this, pDC);

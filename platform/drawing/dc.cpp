@@ -120,6 +120,25 @@ void CDC::FillSolidRect(const CRect& rc, COLORREF color) {
     FillSolidRect(inside.left, inside.top, inside.Width(), inside.Height(), color);
 }
 
+void CDC::DarkenRect(const CRect& rc) {
+    CBitmap* pTarget = Target();
+    if (pTarget == nullptr || pTarget->IsMonochrome()) {
+        return;
+    }
+    const CRect inside =
+        ClipToSurface(rc.left, rc.top, std::int64_t{rc.right} - rc.left,
+                      std::int64_t{rc.bottom} - rc.top, pTarget->Width(), pTarget->Height());
+    for (int row = inside.top; row < inside.bottom; ++row) {
+        std::uint32_t* line = pTarget->Bits() + static_cast<std::size_t>(row) * pTarget->Width();
+        for (int x = inside.left; x < inside.right; ++x) {
+            line[x] = ((line[x] >> 1) & 0x007F7F7Fu) | (line[x] & 0xFF000000u);
+        }
+    }
+    if (!inside.IsRectEmpty()) {
+        Drawn(inside);
+    }
+}
+
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     m_crBk = color;
     CBitmap* pTarget = Target();

@@ -32,6 +32,8 @@ public:
     // other memory context it was selected in, which gets its own bitmap back.
     CBitmap* SelectObject(CBitmap* pBitmap);
     CFont* SelectObject(CFont* pFont);
+    // nullptr while the stock font is selected.
+    CFont* GetCurrentFont() const { return m_pFont; }
     CPen* SelectObject(CPen* pPen);
     CBitmap* GetCurrentBitmap() const { return m_pBitmap; }
 
@@ -52,6 +54,9 @@ public:
     void FillSolidRect(const CRect& rc, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
 
+    // Halves the brightness of every colour pixel in the rectangle, clipped to the surface.
+    void DarkenRect(const CRect& rc);
+
     COLORREF SetTextColor(COLORREF color);
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_crBk; }
@@ -62,6 +67,8 @@ public:
     // to the rectangle, on colour bitmaps only. Returns the height of the text drawn. Virtual so
     // that a context can also keep the texts it was given.
     virtual int DrawText(const std::string& text, CRect* lpRect, unsigned nFormat);
+    // The width in pixels of one line of text in the selected font.
+    int GetTextWidth(const std::string& text) const;
 
     CPoint MoveTo(int x, int y);
     bool LineTo(int x, int y);

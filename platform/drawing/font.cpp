@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/drawing/qtbridge.h"
 
@@ -42,19 +43,22 @@ QString ResolveFamily(const std::string& family) {
     return QStringLiteral("Palatino");
 }
 
+QFont StockFont(int nPixelSize = CFont::kStockPixels) {
+    QFont qfont(QStringLiteral("sans-serif"));
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setPixelSize(nPixelSize);
+    qfont.setBold(true);
+    return qfont;
+}
+
 QFont MakeQtFont(const CFont& font) {
+    if (font.Family().empty()) {
+        return StockFont(font.PixelSize());
+    }
     QFont qfont(ResolveFamily(font.Family()));
     qfont.setStyleHint(QFont::Serif);
     qfont.setPixelSize(font.PixelSize());
     qfont.setBold(font.IsBold());
-    return qfont;
-}
-
-QFont StockFont() {
-    QFont qfont(QStringLiteral("sans-serif"));
-    qfont.setStyleHint(QFont::SansSerif);
-    qfont.setPixelSize(16);
-    qfont.setBold(true);
     return qfont;
 }
 
@@ -77,6 +81,20 @@ bool CFont::CreatePointFont(int nPointSize, const char* lpszFaceName, CDC*) {
     }
     m_strFamily = name;
     m_nPixelSize = static_cast<int>(pixels);
+    return true;
+}
+
+bool CFont::CreateSizedLike(const CFont* pFont, int nPixelSize) {
+    const bool bStock = pFont == nullptr || pFont->IsNull();
+    std::string family = bStock ? std::string() : pFont->m_strFamily;
+    const bool bBold = bStock || pFont->m_bBold;
+    DeleteObject();
+    if (nPixelSize < 1 || nPixelSize > kMaxPixels) {
+        return false;
+    }
+    m_strFamily = std::move(family);
+    m_bBold = bBold;
+    m_nPixelSize = nPixelSize;
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Text and lines of CDC, drawn by QPainter straight onto the selected bitmap's pixels; texts on
 // a transparent background are drawn again from a kept mask of their coverage.
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
@@ -176,6 +177,10 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     BlendTextMask(*pTarget, *pMask, lpRect->left, lpRect->top, m_crText);
     DrawnClipped(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     return pMask->drawnHeight;
+}
+
+int CDC::GetTextWidth(const std::string& text) const {
+    return QFontMetrics(QtFaceOf(m_pFont).font).horizontalAdvance(FromWindows1252(text));
 }
 
 int CDC::DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat) {

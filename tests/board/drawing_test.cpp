@@ -333,6 +333,50 @@ TEST_F(BoardDrawingTest, WhileTheGameIsInactiveBugsAndTheBonusStandStillAndEvery
     EXPECT_EQ(board.m_nBonus, 90);
 }
 
+// A paused pond stands still: nothing moves, no counter counts, no random sound is drawn; the
+// pond is dimmed under "Paused", and a click only resumes.
+TEST_F(BoardDrawingTest, APausedPondStandsStillDimmedAndAClickOnlyResumes) {
+    CGameBoard& board = *m_pBoard;
+    CLabelSprite& bug = Bug(0, "a + 1");
+    Place(bug, RGB(90, 60, 20), 200, 100);
+    bug.m_fVX = 3.0f;
+    CTadpoleSprite& tadpole = *board.m_pTadpoles[0];
+    tadpole.m_bActive = 1;
+    Place(tadpole, RGB(20, 20, 20), 300, 380, 10, 10);
+    tadpole.m_fVX = 5.0f;
+    board.m_nBonus = 500;
+    board.m_BonusSprite.m_fVY = 1.0f;
+    board.m_pMarkStrip = Strip(RGB(220, 30, 30), 20, 20);
+    board.m_nMarkTicks = 2;
+    board.m_nScore = 40;
+    board.m_bPaused = 1;
+    const std::uint32_t nRandom = g_random.m_nState;
+    const float fBallY = board.m_BonusSprite.m_fY;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(bug.m_fX, 200.0f);
+    EXPECT_EQ(tadpole.m_fX, 300.0f);
+    EXPECT_EQ(board.m_nBonus, 500);
+    EXPECT_EQ(board.m_BonusSprite.m_fY, fBallY);
+    EXPECT_EQ(board.m_nMarkTicks, 2);
+    EXPECT_EQ(g_random.m_nState, nRandom) << "a paused frame drew a random number";
+    EXPECT_TRUE(PixelIs(m_pond.bitmap, 20, 300, RGB(30, 45, 30))) << "the pond is not dimmed";
+    EXPECT_TRUE(AnyPixelIn(m_pond.bitmap, CRect(0, 150, 640, 250), kWhite)) << "no \"Paused\"";
+
+    board.OnClick(210, 110, &m_pond.dc);  // on the bug: resumes and judges nothing
+    EXPECT_EQ(board.m_bPaused, 0);
+    EXPECT_EQ(board.m_nScore, 40);
+    Frame();
+    EXPECT_EQ(bug.m_fX, 203.0f);
+    EXPECT_EQ(board.m_nBonus, 490);
+    EXPECT_FALSE(PixelIs(m_pond.bitmap, 20, 300, RGB(30, 45, 30)));
+
+    board.m_bPaused = 1;
+    board.NewGame();
+    EXPECT_EQ(board.m_bPaused, 0) << "a new game lifts the pause";
+}
+
 TEST_F(BoardDrawingTest, TadpoleThatBecameAFrogIsNeitherMovedNorDrawn) {
     CTadpoleSprite& tadpole = *m_pBoard->m_pTadpoles[3];
     const COLORREF kTadpole = RGB(250, 250, 0);
@@ -422,6 +466,35 @@ TEST_F(BoardTextTest, ScoreIsDrawnInTheFontTheContextHadBeforeTheFrame) {
     DrawReference(board.m_pBonusStrip.get(), CPoint(570, 0), &font, kWhite, "1234",
                   CRect(570, 0, 640, 70));
     EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(560, 0, 640, 80)), 0);
+}
+
+// Up to five digits a score is drawn as always; six and more would be cut at the ball's edge,
+// so they shrink in the same font until they fit inside the ball.
+TEST_F(BoardTextTest, AScoreOfSixDigitsAndMoreShrinksToStayInsideItsBall) {
+    constexpr COLORREF kBall = RGB(0, 120, 0);
+    const CRect rcBall(570, 0, 640, 70);
+    const struct {
+        int nScore;
+        bool bShrinks;
+    } cases[] = {{99999, false}, {123456, true}, {2147483647, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nScore);
+        FreshPond();
+        CGameBoard& board = *m_pBoard;
+        board.m_pBonusStrip = SolidStrip(kBall, 70, 70);
+        board.m_nScore = c.nScore;
+        Frame();
+        DrawReference(board.m_pBonusStrip.get(), CPoint(570, 0), nullptr, kWhite,
+                      std::to_string(c.nScore), rcBall);
+        const int nDiffering = PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, rcBall);
+        EXPECT_EQ(nDiffering != 0, c.bShrinks);
+        // The ball's round sides: no text within six pixels of the rectangle's edges.
+        Clear(m_reference, kPond);
+        board.m_pBonusStrip->DrawFrameKeyed(&m_reference.dc, 570, 0, kWhite);
+        EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(570, 0, 576, 70)), 0);
+        EXPECT_EQ(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, CRect(634, 0, 640, 70)), 0);
+        EXPECT_GT(PixelsDifferingIn(m_pond.bitmap, m_reference.bitmap, rcBall), 40);
+    }
 }
 
 // The ball is a plain picture: whatever label members it carries, its only text is the bonus,

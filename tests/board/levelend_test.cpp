@@ -165,7 +165,7 @@ TEST_F(LevelEndTest, WithNoBonusThereIsNoTallyAndNoExtraSecond) {
     EXPECT_EQ(readingsFromCountToTadpoles(1) - nWithoutBonus, 2);
 }
 
-TEST_F(LevelEndTest, TheBugBonusBaseIsATenthOfTheDrawingPassesPlusFifteen) {
+TEST_F(LevelEndTest, TheDrawingPassesPaceTheTadpoleAndLeaveTheBugBonusBase) {
     for (const int nReadingsPerSecond : {1, 25, 400}) {
         SCOPED_TRACE(testing::Message() << nReadingsPerSecond << " readings a second");
         FakeClock clock(1'700'000'000, 1, nReadingsPerSecond);
@@ -176,7 +176,7 @@ TEST_F(LevelEndTest, TheBugBonusBaseIsATenthOfTheDrawingPassesPlusFifteen) {
                             m_log.CountDraws(kTotalPicture) - 6;
         EXPECT_EQ(ShownCount(), nPasses);
         EXPECT_GE(nPasses, 3 * (nReadingsPerSecond - 1));
-        EXPECT_EQ(m_pBoard->m_nBugBonusBase, nPasses / 10 + 15);
+        EXPECT_EQ(m_pBoard->m_nBugBonusBase, 0);
         // The tadpole: a third of the count, then a seventh of it on each of 20 steps.
         const float c = static_cast<float>(nPasses);
         const int nDraws = static_cast<int>(std::ceil(c * 0.333333343f)) +

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/gameboard.h"
 #include "equations/random.h"
@@ -123,8 +124,7 @@ TEST_F(WholeGameTest, RightBugsOnlyMoveUpEveryTurnAndEndInAPerfectGame) {
         nScore = PlayTurn(nScore);
         ASSERT_EQ(Board().m_nScore, nScore) << "turn " << nTurn;
         ASSERT_EQ(Board().m_nTadpolesLeft, CGameBoard::kTadpoles - nTurn);
-        // Each pass of the test clock's counting waits is one reading: a count of 3.
-        ASSERT_EQ(Board().m_nBugBonusBase, 15);
+        ASSERT_EQ(Board().m_nBugBonusBase, 0) << "the base is 80 at every level";
     }
     EXPECT_EQ(Board().m_bNewGamePending, 1);
     EXPECT_EQ(m_log.CountTexts(kCongratulation), 1);
@@ -133,6 +133,23 @@ TEST_F(WholeGameTest, RightBugsOnlyMoveUpEveryTurnAndEndInAPerfectGame) {
     for (const auto& pTadpole : Board().m_pTadpoles) {
         EXPECT_EQ(pTadpole->m_bActive, 0);
     }
+}
+
+// The score measures the child: the same clicks score the same on a fast machine and on a
+// slow one, whose level ends count a hundred times fewer drawing passes.
+TEST_F(WholeGameTest, TheSameClicksScoreTheSameOnAFastAndASlowMachine) {
+    std::vector<int> scores;
+    for (const int nReadingsPerSecond : {1, 100}) {
+        const FakeClock clock(1'700'000'000, 1, nReadingsPerSecond);
+        SetUp();
+        int nScore = 0;
+        for (int nTurn = 1; nTurn <= CGameBoard::kTadpoles; ++nTurn) {
+            nScore = PlayTurn(nScore, nTurn == 3 ? 2 * Board().m_nFrogs + 1 : 0);
+        }
+        ASSERT_EQ(Board().m_nScore, nScore);
+        scores.push_back(nScore);
+    }
+    EXPECT_EQ(scores[0], scores[1]);
 }
 
 TEST_F(WholeGameTest, ADemotionOnTheWayStillCongratulatesButIsNoPerfectGame) {
