@@ -4,9 +4,11 @@
 #include <string>
 
 #include "board/balltext.h"
+#include "board/bugorder.h"
 #include "board/centredtext.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
+#include "board/rings.h"
 #include "equations/random.h"
 #include "graphics/sprite.h"
 #include "platform/dc.h"
@@ -81,6 +83,18 @@ void DrawFrogs(CGameBoard& board, CDC* pDC) {
         if (i == board.m_nSelDidu) {
             DrawMunchyBlink(board, pDC, *pFrog);
         }
+    }
+}
+
+// Once a key has been used the ring shows on its bug, where the bug has just flown to, or on
+// the next one when its bug has left play.
+void DrawKeyRing(CGameBoard& board, CDC* pDC) {
+    if (!board.m_bRingShown) {
+        return;
+    }
+    board.m_nRingBug = BugInPlayFrom(board, board.m_nRingBug);
+    if (board.m_nRingBug >= 0) {
+        DrawBugRing(pDC, board.m_pBugs[static_cast<std::size_t>(board.m_nRingBug)]->m_rcSprite);
     }
 }
 
@@ -164,6 +178,7 @@ void CGameBoard::DrawFrame(CDC* pDC) {
     CFont* pOldFont = pDC->SelectObject(m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge);
 
     MoveAndDrawBugs(*this, pDC);
+    DrawKeyRing(*this, pDC);
     pDC->SetTextColor(kWhite);  // a dark label leaves black selected
     SwimAndDrawTadpoles(*this, pDC, 1);
 
