@@ -77,6 +77,9 @@ void DrawFrogs(CGameBoard& board, CDC* pDC) {
         if (pFrog == nullptr) {
             continue;
         }
+        if (i == board.m_nSelDidu && board.m_bLearningHelp) {
+            DrawFrogRing(pDC, pFrog->m_rcSprite);
+        }
         // A frog shows the frame its neighbour left on the shared strip, then steps.
         pFrog->Draw(pDC);
         pFrog->Step();
@@ -108,6 +111,16 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
     if (n > 0) {
         board.m_pMarkStrip->DrawFrameKeyed(pDC, board.m_ptMark.x, board.m_ptMark.y, kWhite);
     }
+}
+
+// In the bugs' label font, as the bug itself says it.
+void DrawWrongBugNote(CGameBoard& board, CDC* pDC, CFont* pLabelFont) {
+    if (!board.m_WrongBugNote.CountFrame() || !board.m_bLearningHelp) {
+        return;
+    }
+    CFont* pOldFont = pDC->SelectObject(pLabelFont);
+    board.m_WrongBugNote.Draw(pDC);
+    pDC->SelectObject(pOldFont);
 }
 
 // Centred in `rc` over what lies below it; the context's background mode is left as it was.
@@ -175,7 +188,8 @@ void CGameBoard::DrawFrame(CDC* pDC) {
     ShowDueFairDealWarning();
     pDC->SetTextColor(kWhite);
     pDC->SetBkMode(TRANSPARENT);
-    CFont* pOldFont = pDC->SelectObject(m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge);
+    CFont* pLabelFont = m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge;
+    CFont* pOldFont = pDC->SelectObject(pLabelFont);
 
     MoveAndDrawBugs(*this, pDC);
     DrawKeyRing(*this, pDC);
@@ -188,6 +202,7 @@ void CGameBoard::DrawFrame(CDC* pDC) {
 
     SwimAndDrawTadpoles(*this, pDC, 0);
     DrawMark(*this, pDC);
+    DrawWrongBugNote(*this, pDC, pLabelFont);
     m_bTongueShown = 0;
     DrawScore(pDC);
     MaybePlayPondSound(*this);
@@ -213,4 +228,5 @@ void CGameBoard::WipeToBlack(CDC* pDC) {
         pDC->FillSolidRect(rc, kBlack);
     } while (rc.right < 640);
     m_nMarkTicks = 0;
+    m_WrongBugNote.Forget();
 }

@@ -7,6 +7,7 @@
 #include "board/labelsprite.h"
 #include "board/mistakelog.h"
 #include "board/tadpolesprite.h"
+#include "board/wrongbugnote.h"
 #include "equations/eqngen.h"
 #include "graphics/bitmapstrip.h"
 #include "platform/font.h"
@@ -153,7 +154,8 @@ public:
     int m_nSpread = 0;
     std::array<std::unique_ptr<CLabelSprite>, kBugSlots> m_pBugs;
 
-    // Beyond the usual game: fair deals, the wrong clicks of this game and keyboard play.
+    // Beyond the usual game: fair deals, the wrong clicks of this game, keyboard play and
+    // learning help.
     int m_bFairDeal = 0;
     int m_bFairDealWarned = 0;      // the player has been told a fair deal was impossible
     int m_bFairDealWarningDue = 0;  // the box telling so waits for the next frame
@@ -162,4 +164,7 @@ public:
     CMistakeLog m_Mistakes;
     int m_nRingBug = -1;   // the keyboard ring's slot; -1 at a level's start: its leftmost bug
     int m_bRingShown = 0;  // a key was used since the last click
+    // Learning help: a wrong bug's note beside its cloud, a ring under the selected frog.
+    int m_bLearningHelp = 0;
+    CWrongBugNote m_WrongBugNote;  // the last wrong bug's, drawn with learning help only
 };

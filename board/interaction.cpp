@@ -147,6 +147,7 @@ void Judge(CGameBoard& board, const Press& press, CDC* pDC) {
                 RecordMistake(board, *pBug, *pFrog);
             }
             CountWrongAnswer(board, press.pt);
+            board.m_WrongBugNote.Show(*pBug, press.pt);
         }
     } else if (press.nFrog >= 0) {
         SelectFrog(board, press.nFrog);
