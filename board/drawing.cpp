@@ -28,6 +28,23 @@ constexpr int kBonusTick = 10;
 
 const CRect kScoreRect(570, 0, 640, 70);
 
+// A calm pond moves its bugs and tadpoles half as far a step. The velocity is halved for the
+// step and doubled after, both exact, so turns at the edges are kept and every step still takes
+// the random draws it takes at full pace: stepping every other frame instead would halve the
+// swims' draws, shift the random sequence of every later deal, and jerk along at five steps a
+// second.
+void StepAtPondPace(const CGameBoard& board, CSprite& sprite, void (CSprite::*pStep)()) {
+    if (!board.m_bCalmPond) {
+        (sprite.*pStep)();
+        return;
+    }
+    sprite.m_fVX *= 0.5f;
+    sprite.m_fVY *= 0.5f;
+    (sprite.*pStep)();
+    sprite.m_fVX *= 2.0f;
+    sprite.m_fVY *= 2.0f;
+}
+
 // Either every odd-indexed or every even-indexed tadpole: half swim under the frogs and
 // half over them.
 void SwimAndDrawTadpoles(CGameBoard& board, CDC* pDC, int nParity) {
@@ -36,7 +53,7 @@ void SwimAndDrawTadpoles(CGameBoard& board, CDC* pDC, int nParity) {
         if (pTadpole == nullptr || !pTadpole->m_bActive) {
             continue;
         }
-        pTadpole->Swim();
+        StepAtPondPace(board, *pTadpole, &CSprite::Swim);
         pTadpole->DrawKeyed(pDC, kBlack);
     }
 }
@@ -55,7 +72,7 @@ void MoveAndDrawBugs(CGameBoard& board, CDC* pDC) {
             continue;
         }
         if (g_bGameActive) {
-            pBug->Step();
+            StepAtPondPace(board, *pBug, &CSprite::Step);
         }
         pBug->Draw(pDC);
     }
@@ -152,14 +169,14 @@ void MoveAndDrawBonusBall(CGameBoard& board, CDC* pDC) {
     board.m_BonusSprite.CSprite::Draw(pDC);
 }
 
-// Ten points a frame while the game is active: the time bonus measures the child, so it waits
-// while a box holds the game. The frame that reaches 0 still shows "+ 0!" and, unless quiet,
-// sounds once.
+// Ten points a frame while the game is active, five on a calm pond: the time bonus measures the
+// child, so it waits while a box holds the game. The frame that reaches 0 still shows "+ 0!"
+// and, unless quiet, sounds once.
 void CountDownBonus(CGameBoard& board) {
     if (board.m_nBonus <= 0 || !g_bGameActive) {
         return;
     }
-    board.m_nBonus -= kBonusTick;
+    board.m_nBonus -= board.m_bCalmPond ? kBonusTick / 2 : kBonusTick;
     if (board.m_nBonus <= 0) {
         if (!board.m_bQuiet) {
             CGameBoard::PlaySound(kSoundBonusGone);

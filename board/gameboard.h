@@ -154,8 +154,8 @@ public:
     int m_nSpread = 0;
     std::array<std::unique_ptr<CLabelSprite>, kBugSlots> m_pBugs;
 
-    // Beyond the usual game: fair deals, the wrong clicks of this game, keyboard play and
-    // learning help.
+    // Beyond the usual game: fair deals, the wrong clicks of this game, keyboard play, learning
+    // help and a calm pond.
     int m_bFairDeal = 0;
     int m_bFairDealWarned = 0;      // the player has been told a fair deal was impossible
     int m_bFairDealWarningDue = 0;  // the box telling so waits for the next frame
@@ -167,4 +167,5 @@ public:
     // Learning help: a wrong bug's note beside its cloud, a ring under the selected frog.
     int m_bLearningHelp = 0;
     CWrongBugNote m_WrongBugNote;  // the last wrong bug's, drawn with learning help only
+    int m_bCalmPond = 0;  // bugs and tadpoles at half speed, the time bonus at half the rate
 };

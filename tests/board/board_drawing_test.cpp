@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -536,6 +537,69 @@ TEST_F(BoardDrawingTest, TheKeyRingFollowsItsBugOnceAKeyIsUsedAndAClickHidesIt) 
         EXPECT_FALSE(IsYellow(m_pond.bitmap, rc.left - 8, nMiddle)) << step.what << ": left behind";
     }
     EXPECT_EQ(bug.m_bActive, 1);
+}
+
+// A calm pond: bugs and tadpoles go half as far a step and keep their velocity for the next,
+// turning at an edge as always; the time bonus drains five a frame instead of ten.
+TEST_F(BoardDrawingTest, ACalmPondMovesBugsAndTadpolesHalfAsFarAndDrainsTheBonusAtHalfRate) {
+    const struct {
+        int bCalm;
+        float fBugDX, fBugDY, fTadpoleDX;
+        int nBonus;
+    } rows[] = {{0, 6.0f, 2.0f, 4.0f, 90}, {1, 3.0f, 1.0f, 2.0f, 95}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bCalm ? "calm" : "usual");
+        FreshPond();
+        CGameBoard& board = *m_pBoard;
+        board.m_bCalmPond = row.bCalm;
+        CLabelSprite& bug = Bug(0);
+        Place(bug, RGB(90, 60, 20), 200, 100, 137, 102);
+        bug.m_fVX = 6.0f;
+        bug.m_fVY = 2.0f;
+        CLabelSprite& low = Bug(1);  // reaches the bottom of the bugs' area this step
+        Place(low, RGB(90, 60, 20), 400, 260, 137, 102);
+        low.m_fVY = 2.0f;
+        CTadpoleSprite& tadpole = *board.m_pTadpoles[3];
+        tadpole.m_bActive = 1;
+        Place(tadpole, kWhite, 300, 385, 30, 12);
+        tadpole.m_fVX = 4.0f;
+        tadpole.m_fVY = 1.0f;
+        board.m_nBonus = 100;
+
+        Frame();
+
+        EXPECT_EQ(bug.m_fX, 200.0f + row.fBugDX);
+        EXPECT_EQ(bug.m_fY, 100.0f + row.fBugDY);
+        EXPECT_EQ(bug.m_fVX, 6.0f);
+        EXPECT_EQ(bug.m_fVY, 2.0f);
+        EXPECT_EQ(low.m_fVY, -2.0f) << "turned at the bottom, at its own speed";
+        EXPECT_EQ(tadpole.m_fX, 300.0f + row.fTadpoleDX);
+        EXPECT_EQ(tadpole.m_fVX, 4.0f);
+        EXPECT_EQ(std::abs(tadpole.m_fVY), 1.0f);
+        EXPECT_EQ(board.m_nBonus, row.nBonus);
+    }
+}
+
+// The calm pace takes the random draws the usual pace takes: every tadpole still swims, and
+// decides its turn, every frame.
+TEST_F(BoardDrawingTest, ACalmPondDrawsTheSameRandomNumbersAsTheUsualOne) {
+    std::vector<std::uint32_t> states;
+    for (const int bCalm : {0, 1}) {
+        FreshPond();
+        m_pBoard->m_bCalmPond = bCalm;
+        for (int i = 0; i < CGameBoard::kTadpoles; ++i) {
+            CTadpoleSprite& tadpole = *m_pBoard->m_pTadpoles[static_cast<std::size_t>(i)];
+            tadpole.m_bActive = 1;
+            Place(tadpole, kWhite, 20 * i, 385, 30, 12);
+            tadpole.m_fVX = 3.0f;
+            tadpole.m_fVY = 1.0f;
+        }
+        for (int frame = 0; frame < 5; ++frame) {
+            Frame();
+        }
+        states.push_back(g_random.m_nState);
+    }
+    EXPECT_EQ(states[0], states[1]);
 }
 
 // FNV-1a over what a frame leaves behind: where everything is and how it moves, the counters,
