@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "board/centredtext.h"
-#include "platform/dc.h"
-#include "platform/font.h"
+#include "platform/drawing/dc.h"
+#include "platform/drawing/font.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/geometry.h"
+#include "platform/drawing/geometry.h"
 
 class CDC;
 

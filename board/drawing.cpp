@@ -4,9 +4,12 @@
 #include <string>
 
 #include "board/balltext.h"
+#include "board/bugorder.h"
 #include "board/centredtext.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
+#include "board/pond.h"
+#include "board/rings.h"
 #include "equations/random.h"
 #include "graphics/sprite.h"
 #include "platform/drawing/colours.h"
@@ -23,9 +26,25 @@ constexpr int kPondSoundOdds = 30;
 constexpr int kBonusTick = 10;
 
 const CRect kScoreRect(570, 0, 640, 70);
-const CRect kPond(0, 0, 640, 422);
 const CRect kPausedRect(0, 150, 640, 210);
 const CRect kPressPRect(0, 215, 640, 250);
+
+// A calm pond moves its bugs and tadpoles half as far a step. The velocity is halved for the
+// step and doubled after, both exact, so turns at the edges are kept and every step still takes
+// the random draws it takes at full pace: stepping every other frame instead would halve the
+// swims' draws, shift the random sequence of every later deal, and jerk along at five steps a
+// second.
+void StepAtPondPace(const CGameBoard& board, CSprite& sprite, void (CSprite::*pStep)()) {
+    if (!board.m_bCalmPond) {
+        (sprite.*pStep)();
+        return;
+    }
+    sprite.m_fVX *= 0.5f;
+    sprite.m_fVY *= 0.5f;
+    (sprite.*pStep)();
+    sprite.m_fVX *= 2.0f;
+    sprite.m_fVY *= 2.0f;
+}
 
 // Either every odd-indexed or every even-indexed tadpole: half swim under the frogs and
 // half over them.
@@ -36,7 +55,7 @@ void SwimAndDrawTadpoles(CGameBoard& board, CDC* pDC, int nParity) {
             continue;
         }
         if (!board.m_bPaused) {
-            pTadpole->Swim();
+            StepAtPondPace(board, *pTadpole, &CSprite::Swim);
         }
         pTadpole->DrawKeyed(pDC, kBlack);
     }
@@ -56,7 +75,7 @@ void MoveAndDrawBugs(CGameBoard& board, CDC* pDC) {
             continue;
         }
         if (g_bGameActive && !board.m_bPaused) {
-            pBug->Step();
+            StepAtPondPace(board, *pBug, &CSprite::Step);
         }
         pBug->Draw(pDC);
     }
@@ -78,6 +97,9 @@ void DrawFrogs(CGameBoard& board, CDC* pDC) {
         if (pFrog == nullptr) {
             continue;
         }
+        if (i == board.m_nSelDidu && board.m_bLearningHelp) {
+            DrawFrogRing(pDC, pFrog->m_rcSprite);
+        }
         // A frog shows the frame its neighbour left on the shared strip, then steps.
         pFrog->Draw(pDC);
         if (!board.m_bPaused) {
@@ -86,6 +108,18 @@ void DrawFrogs(CGameBoard& board, CDC* pDC) {
         if (i == board.m_nSelDidu) {
             DrawMunchyBlink(board, pDC, *pFrog);
         }
+    }
+}
+
+// Once a key has been used the ring shows on its bug, where the bug has just flown to, or on
+// the next one when its bug has left play.
+void DrawKeyRing(CGameBoard& board, CDC* pDC) {
+    if (!board.m_bRingShown) {
+        return;
+    }
+    board.m_nRingBug = BugInPlayFrom(board, board.m_nRingBug);
+    if (board.m_nRingBug >= 0) {
+        DrawBugRing(pDC, board.m_pBugs[static_cast<std::size_t>(board.m_nRingBug)]->m_rcSprite);
     }
 }
 
@@ -101,6 +135,16 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
     if (n > 0) {
         board.m_pMarkStrip->DrawFrameKeyed(pDC, board.m_ptMark.x, board.m_ptMark.y, kWhite);
     }
+}
+
+// In the bugs' label font, as the bug itself says it.
+void DrawWrongBugNote(CGameBoard& board, CDC* pDC, CFont* pLabelFont) {
+    if (!board.m_WrongBugNote.CountFrame() || !board.m_bLearningHelp) {
+        return;
+    }
+    CFont* pOldFont = pDC->SelectObject(pLabelFont);
+    board.m_WrongBugNote.Draw(pDC);
+    pDC->SelectObject(pOldFont);
 }
 
 // Centred in `rc` over what lies below it; the context's background mode is left as it was.
@@ -134,14 +178,14 @@ void MoveAndDrawBonusBall(CGameBoard& board, CDC* pDC) {
     board.m_BonusSprite.CSprite::Draw(pDC);
 }
 
-// Ten points a frame while the game is active: the time bonus measures the child, so it waits
-// while a box holds the game or the game is paused. The frame that reaches 0 still shows "+ 0!"
-// and, unless quiet, sounds once.
+// Ten points a frame while the game is active, five on a calm pond: the time bonus measures the
+// child, so it waits while a box holds the game or the game is paused. The frame that reaches 0
+// still shows "+ 0!" and, unless quiet, sounds once.
 void CountDownBonus(CGameBoard& board) {
     if (board.m_nBonus <= 0 || !g_bGameActive || board.m_bPaused) {
         return;
     }
-    board.m_nBonus -= kBonusTick;
+    board.m_nBonus -= board.m_bCalmPond ? kBonusTick / 2 : kBonusTick;
     if (board.m_nBonus <= 0) {
         if (!board.m_bQuiet) {
             CGameBoard::PlaySound(kSoundBonusGone);
@@ -166,7 +210,7 @@ void MaybePlayPondSound(const CGameBoard& board) {
 
 // The pond at half brightness under two lines, large in the middle.
 void DrawPausedScreen(CGameBoard& board, CDC* pDC) {
-    pDC->DarkenRect(kPond);
+    pDC->DarkenRect(kPondRect);
     pDC->SetTextColor(kWhite);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontPaused);
     DrawCentredText(pDC, "Paused", kPausedRect);
@@ -181,9 +225,11 @@ void CGameBoard::DrawFrame(CDC* pDC) {
     ShowDueFairDealWarning();
     pDC->SetTextColor(kWhite);
     pDC->SetBkMode(TRANSPARENT);
-    CFont* pOldFont = pDC->SelectObject(m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge);
+    CFont* pLabelFont = m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge;
+    CFont* pOldFont = pDC->SelectObject(pLabelFont);
 
     MoveAndDrawBugs(*this, pDC);
+    DrawKeyRing(*this, pDC);
     pDC->SetTextColor(kWhite);  // a dark label leaves black selected
     SwimAndDrawTadpoles(*this, pDC, 1);
 
@@ -193,6 +239,7 @@ void CGameBoard::DrawFrame(CDC* pDC) {
 
     SwimAndDrawTadpoles(*this, pDC, 0);
     DrawMark(*this, pDC);
+    DrawWrongBugNote(*this, pDC, pLabelFont);
     m_bTongueShown = 0;
     DrawScore(pDC);
     MaybePlayPondSound(*this);
@@ -221,4 +268,5 @@ void CGameBoard::WipeToBlack(CDC* pDC) {
         pDC->FillSolidRect(rc, kBlack);
     } while (rc.right < 640);
     m_nMarkTicks = 0;
+    m_WrongBugNote.Forget();
 }

@@ -7,6 +7,7 @@
 #include "board/labelsprite.h"
 #include "board/mistakelog.h"
 #include "board/tadpolesprite.h"
+#include "board/wrongbugnote.h"
 #include "equations/eqngen.h"
 #include "graphics/bitmapstrip.h"
 #include "platform/drawing/font.h"
@@ -90,6 +91,16 @@ public:
     // Interaction (interaction.cpp). pDC draws straight onto the window.
     void OnClick(int x, int y, CDC* pDC);
     void CompleteLevel(CDC* pDC);
+    // Keyboard play (interaction.cpp): each key acts as a click on what it names, with the
+    // window context a click gets, and shows the bug ring; a click (OnClick) hides it again.
+    // Selects the frog nStep places right of the selected one (negative: left), wrapping.
+    void SelectFrogByKey(int nStep, CDC* pDC);
+    // Moves the ring nStep bugs on (negative: back) through the bugs in play ordered left to
+    // right by where they are now, wrapping. A hidden ring only shows, where it was.
+    void MoveBugRing(int nStep);
+    // Feeds the ring's bug to the selected frog, even one hidden under others. A hidden ring
+    // only shows: the player sees which bug goes before it is fed.
+    void FeedRingBug(CDC* pDC);
 
     // Level end and scoring (levelend.cpp)
     void ShowLevelScore(CDC* pDC);
@@ -147,11 +158,18 @@ public:
     int m_nSpread = 0;
     std::array<std::unique_ptr<CLabelSprite>, kBugSlots> m_pBugs;
 
-    // Beyond the usual game: fair deals, and the wrong clicks of this game.
+    // Beyond the usual game: fair deals, the wrong clicks of this game, keyboard play, learning
+    // help and a calm pond.
     int m_bFairDeal = 0;
     int m_bFairDealWarned = 0;      // the player has been told a fair deal was impossible
     int m_bFairDealWarningDue = 0;  // the box telling so waits for the next frame
     int m_nFairDealTries = 0;       // attempts the last fair deal took
     char m_cVariable = '\0';        // the digit a stands for in this level; '\0' for none
     CMistakeLog m_Mistakes;
+    int m_nRingBug = -1;   // the keyboard ring's slot; -1 at a level's start: its leftmost bug
+    int m_bRingShown = 0;  // a key was used since the last click
+    // Learning help: a wrong bug's note beside its cloud, a ring under the selected frog.
+    int m_bLearningHelp = 0;
+    CWrongBugNote m_WrongBugNote;  // the last wrong bug's, drawn with learning help only
+    int m_bCalmPond = 0;  // bugs and tadpoles at half speed, the time bonus at half the rate
 };

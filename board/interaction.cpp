@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 
+#include "board/bugorder.h"
 #include "board/gameboard.h"
 #include "board/saturating.h"
 #include "platform/drawing/colours.h"
@@ -101,57 +103,110 @@ void RecordMistake(CGameBoard& board, const CLabelSprite& bug, const CDiduSprite
         {board.m_nLevel, bug.m_strLabel, board.m_cVariable, bug.m_nValue, frog.m_nNumber});
 }
 
-// True when the click selected a frog.
-bool SelectFrogAt(CGameBoard& board, int x, int y) {
-    const int i = FrogAt(board, x, y);
-    if (i < 0) {
-        return false;
-    }
+void SelectFrog(CGameBoard& board, int i) {
     CGameBoard::PlaySound(kSoundFrogSelected);
     board.m_nSelDidu = i;
-    return true;
 }
 
-}  // namespace
+// What a press lands on, as a click's hit test finds it or a key names it: an active bug to
+// judge, else a frog to select. The answer mark, and a tongue that misses, go to `pt`.
+struct Press {
+    CPoint pt;
+    CLabelSprite* pBug = nullptr;
+    int nFrog = -1;
+};
 
-// A click on a bug judges it against the selected frog; otherwise it may select a frog. A
-// wrong answer or a plain miss lashes the tongue out to the click point. Eating the last bug
-// ends the level inside this click. Once a game is over, clicks that were waiting behind its
+Press PressAt(CGameBoard& board, int x, int y) {
+    Press press{CPoint(x, y), TopActiveBugAt(board, x, y)};
+    if (press.pBug == nullptr) {
+        press.nFrog = FrogAt(board, x, y);
+    }
+    return press;
+}
+
+// A press on a bug judges it against the selected frog; on a frog it selects that frog. A
+// wrong answer or a plain miss lashes the tongue out to the press point. Eating the last bug
+// ends the level inside this press. Once a game is over, presses that were waiting behind its
 // level end do nothing until the view has started the new game.
-void CGameBoard::OnClick(int x, int y, CDC* pDC) {
-    if (m_bNewGamePending) {
+void Judge(CGameBoard& board, const Press& press, CDC* pDC) {
+    if (board.m_bNewGamePending) {
         return;
     }
-    if (m_bPaused) {
-        m_bPaused = 0;
+    if (board.m_bPaused) {
+        board.m_bPaused = 0;
         return;
     }
     pDC->SetTextColor(kWhite);
     pDC->SetBkMode(TRANSPARENT);
     CPen pen(PS_SOLID, kTongueWidth, kTongueRed);
-    CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
-    CDiduSprite* pFrog = FrogInPlay(*this, m_nSelDidu);
-    bool bTongueToClick = true;
-    if (CLabelSprite* pBug = TopActiveBugAt(*this, x, y)) {
+    CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
+    CDiduSprite* pFrog = FrogInPlay(board, board.m_nSelDidu);
+    bool bTongueToPress = true;
+    if (CLabelSprite* pBug = press.pBug) {
         if (pFrog != nullptr && pFrog->m_nNumber == pBug->m_nValue) {
-            EatBug(*this, *pBug, *pFrog, pDC, pen, CPoint(x, y));
-            bTongueToClick = false;
+            EatBug(board, *pBug, *pFrog, pDC, pen, press.pt);
+            bTongueToPress = false;
         } else {
             if (pFrog != nullptr) {
-                RecordMistake(*this, *pBug, *pFrog);
+                RecordMistake(board, *pBug, *pFrog);
             }
-            CountWrongAnswer(*this, CPoint(x, y));
+            CountWrongAnswer(board, press.pt);
+            board.m_WrongBugNote.Show(*pBug, press.pt);
         }
-    } else if (SelectFrogAt(*this, x, y)) {
-        bTongueToClick = false;
+    } else if (press.nFrog >= 0) {
+        SelectFrog(board, press.nFrog);
+        bTongueToPress = false;
     }
     pDC->SelectObject(pOldFont);
-    if (bTongueToClick && pFrog != nullptr) {
-        DrawTongue(pDC, pen, CPoint(x, y), pFrog->GetMouthPoint());
+    if (bTongueToPress && pFrog != nullptr) {
+        DrawTongue(pDC, pen, press.pt, pFrog->GetMouthPoint());
     }
-    if (m_nBugsToEat <= 0) {
-        CompleteLevel(pDC);
+    if (board.m_nBugsToEat <= 0) {
+        board.CompleteLevel(pDC);
     }
+}
+
+// True when the ring was already showing.
+bool ShowRing(CGameBoard& board) {
+    const bool bShown = board.m_bRingShown != 0;
+    board.m_bRingShown = 1;
+    board.m_nRingBug = BugInPlayFrom(board, board.m_nRingBug);
+    return bShown;
+}
+
+}  // namespace
+
+// A click is the mouse in use: the keyboard's ring hides until the next key.
+void CGameBoard::OnClick(int x, int y, CDC* pDC) {
+    m_bRingShown = 0;
+    Judge(*this, PressAt(*this, x, y), pDC);
+}
+
+void CGameBoard::SelectFrogByKey(int nStep, CDC* pDC) {
+    ShowRing(*this);
+    const int nFrogs = std::clamp(m_nFrogs, 1, kMaxFrogs);
+    const std::int64_t nNext = (std::int64_t{m_nSelDidu} + nStep) % nFrogs;
+    const int nFrog = static_cast<int>((nNext + nFrogs) % nFrogs);
+    const CDiduSprite* pFrog = FrogInPlay(*this, nFrog);
+    if (pFrog != nullptr) {
+        const CPoint ptFrog(pFrog->m_rcSprite.left, pFrog->m_rcSprite.top);
+        Judge(*this, Press{ptFrog, nullptr, nFrog}, pDC);
+    }
+}
+
+void CGameBoard::MoveBugRing(int nStep) {
+    if (ShowRing(*this)) {
+        m_nRingBug = BugAfter(*this, m_nRingBug, nStep);
+    }
+}
+
+void CGameBoard::FeedRingBug(CDC* pDC) {
+    if (!ShowRing(*this) || m_nRingBug < 0) {
+        return;
+    }
+    CLabelSprite& bug = *m_pBugs[static_cast<std::size_t>(m_nRingBug)];
+    Judge(*this, Press{bug.GetCenter(), &bug}, pDC);
+    m_nRingBug = BugInPlayFrom(*this, m_nRingBug);
 }
 
 void CGameBoard::CompleteLevel(CDC* pDC) {

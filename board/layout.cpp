@@ -86,9 +86,11 @@ void CGameBoard::StartLevel() {
 }
 
 // The scatter of this level uses the spread stored by the previous set-up, clamped to 1..4;
-// the bug count uses the new one, which is stored unclamped for the next level.
+// the bug count uses the new one, which is stored unclamped for the next level. The keyboard's
+// ring starts on the new level's leftmost bug.
 void CGameBoard::SetupLevel(int nSpread, int /*nUnused*/) {
     m_nSelDidu = 0;
+    m_nRingBug = -1;
     m_nSpread = std::clamp(m_nSpread, 1, 4);
     m_nBugs = BugCountFor(m_nLevel, nSpread, m_nFrogs);
     PlaceBugs();

@@ -121,9 +121,11 @@ int AppFixture::RunInEventLoop(const std::function<void()>& step) {
 }
 
 QImage AppFixture::ShownOnScreen(const QWidget& widget) {
-    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    const QRect visible =
+        QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()) & widget.window()->rect();
     return widget.screen()
-        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        ->grabWindow(widget.window()->winId(), visible.x(), visible.y(), visible.width(),
+                     visible.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }

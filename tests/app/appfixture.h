@@ -48,8 +48,8 @@ protected:
     // when the loop had not ended ten seconds later.
     static constexpr int kLoopStillRunning = -1;
     static int RunInEventLoop(const std::function<void()>& step);
-    // What the window system shows of the widget: the X server's pixels on X11, the backing
-    // store's offscreen.
+    // What the window system shows of the widget within its window, from the widget's top left:
+    // the X server's pixels on X11, the backing store's offscreen.
     static QImage ShownOnScreen(const QWidget& widget);
 
     FakeClock m_clock{1'700'000'000, 1};

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -52,6 +53,7 @@ constexpr unsigned long kProgressEvery = 10;
 constexpr std::uint32_t kDefaultSeed = 9;
 // A game that takes more events than this has stopped moving on.
 constexpr long kMaxEventsPerGame = 40'000;
+constexpr int kSettleMs = 100;
 
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
     const char* text = std::getenv(name);
@@ -168,8 +170,11 @@ void SoakTest::RunEvent() {
     // The stand-in output and host keep what they were given; a long run would pile it up.
     m_audio.m_played.clear();
     m_host.m_messages.clear();
-    HashPicture(event->name);
-    CheckInvariants(event->name);
+    // A close during the event leaves no window to look at; the close itself is checked.
+    if (Window().isVisible()) {
+        HashPicture(event->name);
+        CheckInvariants(event->name);
+    }
 }
 
 // Every dialog the next event opens gets an answer a player might give.
@@ -331,10 +336,15 @@ void SoakTest::OptionCommand() {
 void SoakTest::Resize() {
     if (OneIn(3)) {
         Window().showMaximized();
-        return;
+    } else {
+        Window().showNormal();
+        Window().resize(200 + Roll(1200), 150 + Roll(900));
     }
-    Window().showNormal();
-    Window().resize(200 + Roll(1200), 150 + Roll(900));
+    // An X server resizes the window and exposes it in its own time; the view's timers stay
+    // muted meanwhile, so the game does not move on.
+    if (QGuiApplication::platformName() == "xcb") {
+        QTest::qWait(kSettleMs);
+    }
 }
 
 // A whole game has ended (its score offered to the table at the next frame): now and then the
@@ -379,7 +389,9 @@ void SoakTest::RestoreStateFile() {
 void SoakTest::HashPicture(const std::string& where) {
     constexpr std::uint64_t kPrime = 1099511628211ULL;
     const QImage picture = m_pApp->View().Picture();
-    ASSERT_EQ(ShownOnScreen(m_pApp->View()), picture)
+    // A window smaller than the pond shows its top left part.
+    const QImage shown = ShownOnScreen(m_pApp->View());
+    ASSERT_EQ(shown, picture.copy(shown.rect()))
         << "seed " << m_seed << ": the screen does not show the picture after " << where;
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -543,6 +546,187 @@ TEST_F(BoardDrawingTest, PondSoundComesFromOneDrawInThirtyUnlessQuiet) {
     }
     EXPECT_GT(nSounded, 0) << "no seed gave the pond sound; the test proves nothing";
     EXPECT_GT(nSilent, 0);
+}
+
+bool IsYellow(const CBitmap& bm, int x, int y) {
+    const std::uint32_t p = bm.Pixel(x, y);
+    return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 180 && (p & 0xFF) < 120;
+}
+
+// The ring shows once a key is used, round its bug where the bug has just flown to, and hides
+// at the next click; an Enter that shows the ring again feeds nothing.
+TEST_F(BoardDrawingTest, TheKeyRingFollowsItsBugOnceAKeyIsUsedAndAClickHidesIt) {
+    CLabelSprite& bug = Bug(0, "a + 1");
+    Place(bug, RGB(90, 60, 20), 200, 100, 137, 102);
+    bug.m_fVX = 4.0f;
+    Canvas window(640, 422, AsPixel(kPond));
+    const struct {
+        const char* what;
+        std::function<void()> press;
+        bool bRing;
+    } steps[] = {
+        {"before any key", [] {}, false},
+        {"after Tab", [this] { m_pBoard->MoveBugRing(1); }, true},
+        {"a frame later", [] {}, true},
+        {"after a click", [&] { m_pBoard->OnClick(600, 300, &window.dc); }, false},
+        {"after Enter", [&] { m_pBoard->FeedRingBug(&window.dc); }, true},
+    };
+    for (const auto& step : steps) {
+        step.press();
+        Frame();
+        const CRect& rc = bug.m_rcSprite;
+        const int nMiddle = (rc.top + rc.bottom) / 2;
+        EXPECT_EQ(IsYellow(m_pond.bitmap, rc.left - 4, nMiddle), step.bRing) << step.what;
+        EXPECT_EQ(IsYellow(m_pond.bitmap, rc.right + 3, nMiddle), step.bRing) << step.what;
+        EXPECT_FALSE(IsYellow(m_pond.bitmap, rc.left - 8, nMiddle)) << step.what << ": left behind";
+    }
+    EXPECT_EQ(bug.m_bActive, 1);
+}
+
+// A calm pond: bugs and tadpoles go half as far a step and keep their velocity for the next,
+// turning at an edge as always; the time bonus drains five a frame instead of ten.
+TEST_F(BoardDrawingTest, ACalmPondMovesBugsAndTadpolesHalfAsFarAndDrainsTheBonusAtHalfRate) {
+    const struct {
+        int bCalm;
+        float fBugDX, fBugDY, fTadpoleDX;
+        int nBonus;
+    } rows[] = {{0, 6.0f, 2.0f, 4.0f, 90}, {1, 3.0f, 1.0f, 2.0f, 95}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bCalm ? "calm" : "usual");
+        FreshPond();
+        CGameBoard& board = *m_pBoard;
+        board.m_bCalmPond = row.bCalm;
+        CLabelSprite& bug = Bug(0);
+        Place(bug, RGB(90, 60, 20), 200, 100, 137, 102);
+        bug.m_fVX = 6.0f;
+        bug.m_fVY = 2.0f;
+        CLabelSprite& low = Bug(1);  // reaches the bottom of the bugs' area this step
+        Place(low, RGB(90, 60, 20), 400, 260, 137, 102);
+        low.m_fVY = 2.0f;
+        CTadpoleSprite& tadpole = *board.m_pTadpoles[3];
+        tadpole.m_bActive = 1;
+        Place(tadpole, kWhite, 300, 385, 30, 12);
+        tadpole.m_fVX = 4.0f;
+        tadpole.m_fVY = 1.0f;
+        board.m_nBonus = 100;
+
+        Frame();
+
+        EXPECT_EQ(bug.m_fX, 200.0f + row.fBugDX);
+        EXPECT_EQ(bug.m_fY, 100.0f + row.fBugDY);
+        EXPECT_EQ(bug.m_fVX, 6.0f);
+        EXPECT_EQ(bug.m_fVY, 2.0f);
+        EXPECT_EQ(low.m_fVY, -2.0f) << "turned at the bottom, at its own speed";
+        EXPECT_EQ(tadpole.m_fX, 300.0f + row.fTadpoleDX);
+        EXPECT_EQ(tadpole.m_fVX, 4.0f);
+        EXPECT_EQ(std::abs(tadpole.m_fVY), 1.0f);
+        EXPECT_EQ(board.m_nBonus, row.nBonus);
+    }
+}
+
+// The calm pace takes the random draws the usual pace takes: every tadpole still swims, and
+// decides its turn, every frame.
+TEST_F(BoardDrawingTest, ACalmPondDrawsTheSameRandomNumbersAsTheUsualOne) {
+    std::vector<std::uint32_t> states;
+    for (const int bCalm : {0, 1}) {
+        FreshPond();
+        m_pBoard->m_bCalmPond = bCalm;
+        for (int i = 0; i < CGameBoard::kTadpoles; ++i) {
+            CTadpoleSprite& tadpole = *m_pBoard->m_pTadpoles[static_cast<std::size_t>(i)];
+            tadpole.m_bActive = 1;
+            Place(tadpole, kWhite, 20 * i, 385, 30, 12);
+            tadpole.m_fVX = 3.0f;
+            tadpole.m_fVY = 1.0f;
+        }
+        for (int frame = 0; frame < 5; ++frame) {
+            Frame();
+        }
+        states.push_back(g_random.m_nState);
+    }
+    EXPECT_EQ(states[0], states[1]);
+}
+
+// FNV-1a over what a frame leaves behind: where everything is and how it moves, the counters,
+// the random state and the sounds.
+class PondDigest {
+public:
+    void Add(std::int64_t nValue) {
+        for (int k = 0; k < 8; ++k) {
+            m_nHash = (m_nHash ^ static_cast<std::uint64_t>((nValue >> (8 * k)) & 0xff)) *
+                      1099511628211ull;
+        }
+    }
+    void AddFloat(float fValue) { Add(std::int64_t{std::bit_cast<std::uint32_t>(fValue)}); }
+    void Add(const CSprite& sprite) {
+        for (const float f : {sprite.m_fX, sprite.m_fY, sprite.m_fVX, sprite.m_fVY}) {
+            AddFloat(f);
+        }
+        Add(sprite.m_nFrame);
+        Add(sprite.m_nFrameStep);
+    }
+    std::uint64_t Value() const { return m_nHash; }
+
+private:
+    std::uint64_t m_nHash = 14695981039346656037ull;
+};
+
+// Without learning help, a calm pond or a key, the pond moves, counts, draws its random numbers
+// and sounds frame for frame as it always has, through a frog pick, a wrong and a right bug.
+TEST_F(BoardDrawingTest, TheUsualPondGoesOnFrameForFrameAsItAlwaysHas) {
+    CGameBoard& board = *m_pBoard;
+    board.NewGame();
+    board.m_nLevel = 5;
+    board.SetDiduCount(6);
+    board.StartLevel();
+    Canvas window(640, 422, AsPixel(kPond));
+    const auto topBug = [&board](bool bRight) -> CLabelSprite& {
+        const int nNumber = board.m_pFrogs[static_cast<std::size_t>(board.m_nSelDidu)]->m_nNumber;
+        for (int i = board.m_nBugs - 1; i > 0; --i) {
+            CLabelSprite& bug = *board.m_pBugs[static_cast<std::size_t>(i)];
+            if (bug.m_bActive && (bug.m_nValue == nNumber) == bRight) {
+                return bug;
+            }
+        }
+        return *board.m_pBugs[0];
+    };
+    PondDigest digest;
+    for (int frame = 0; frame < 300; ++frame) {
+        g_fGameClock = static_cast<float>(frame);
+        if (frame == 50) {
+            const CRect& rc = board.m_pFrogs[2]->m_rcSprite;
+            board.OnClick(rc.left + 2, rc.bottom - 2, &window.dc);
+        }
+        if (frame == 100 || frame == 150) {
+            const CRect& rc = topBug(frame == 150).m_rcSprite;
+            board.OnClick(rc.left + 1, rc.top + 1, &window.dc);
+        }
+        m_audio.m_played.clear();
+        Frame();
+        for (const auto& pBug : board.m_pBugs) {
+            digest.Add(*pBug);
+            digest.Add(pBug->m_bActive);
+        }
+        for (const auto& pTadpole : board.m_pTadpoles) {
+            digest.Add(*pTadpole);
+        }
+        for (const auto& pFrog : board.m_pFrogs) {
+            digest.Add(*pFrog);
+        }
+        digest.Add(board.m_BonusSprite);
+        for (const int n : {board.m_nBonus, board.m_nScore, board.m_nMarkTicks, board.m_nSelDidu,
+                            board.m_nBugsToEat, g_nEscapes}) {
+            digest.Add(n);
+        }
+        digest.AddFloat(board.m_fMunchyTime);
+        digest.Add(std::int64_t{g_random.m_nState});
+        for (const auto& wave : m_audio.m_played) {
+            digest.Add(static_cast<std::int64_t>(wave.size()));
+        }
+    }
+    ASSERT_EQ(board.m_nSelDidu, 2);
+    ASSERT_EQ(board.m_Mistakes.Mistakes().size(), 1u) << "no wrong bug was clicked";
+    ASSERT_EQ(board.m_bLastRight, 1) << "no right bug was clicked";
+    EXPECT_EQ(digest.Value(), 3106956458233732223ull);
 }
 
 TEST_F(BoardDrawingTest, WipeToBlackCoversTheWholeWindowAndForgetsTheMark) {
