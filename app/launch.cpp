@@ -7,7 +7,7 @@
 #include "app/demo/demoplayer.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/plopperapp.h"
-#include "app/shell/qtdialoghost.h"
+#include "app/shell/widgetdialoghost.h"
 #include "platform/services/clock.h"
 #include "platform/services/dialog.h"
 #include "scores/newhighscoredlg.h"
@@ -41,7 +41,7 @@ public:
 
 int RunGame(const std::string& file) {
     CPlopperApp app;
-    QtDialogHost host(&app.MainFrame());
+    CWidgetDialogHost host(&app.MainFrame());
     if (!app.InitInstance()) {
         return 1;
     }

@@ -7,11 +7,11 @@
 
 #include "app/document/aboutdlg.h"
 #include "app/document/documentfile.h"
+#include "app/document/gamepause.h"
 #include "app/document/plopperdoc.h"
 #include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
 #include "app/view/plopperview.h"
-#include "board/globals.h"
 #include "platform/services/dialog.h"
 
 namespace {
@@ -110,10 +110,9 @@ void CPlopperApp::OnCommand(int nId) {
 }
 
 void CPlopperApp::OnAppAbout() {
-    g_bGameActive = 0;
+    const CGamePause pause;
     CAboutDlg dlg;
     dlg.DoModal();
-    g_bGameActive = 1;
 }
 
 void CPlopperApp::OnFileNew() {

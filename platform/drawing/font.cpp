@@ -62,8 +62,8 @@ QFont MakeQtFont(const CFont& font) {
     return qfont;
 }
 
-QtFace MakeFace(const QFont& font) {
-    return QtFace{font, QFontMetrics(font).height()};
+CTextFace MakeFace(const QFont& font) {
+    return CTextFace{font, QFontMetrics(font).height()};
 }
 
 }  // namespace
@@ -114,13 +114,13 @@ bool CPen::CreatePen(int /*nPenStyle*/, int nWidth, COLORREF crColor) {
     return true;
 }
 
-const QtFace& QtFaceOf(const CFont* pFont) {
-    static const QtFace stock = MakeFace(StockFont());
+const CTextFace& TextFaceOf(const CFont* pFont) {
+    static const CTextFace stock = MakeFace(StockFont());
     if (pFont == nullptr || pFont->IsNull()) {
         return stock;
     }
     // A handful of faces serve the whole game; about thirty labels a frame look one up.
-    static std::map<std::tuple<std::string, bool, int>, QtFace> cache;
+    static std::map<std::tuple<std::string, bool, int>, CTextFace> cache;
     const auto key = std::make_tuple(pFont->Family(), pFont->IsBold(), pFont->PixelSize());
     auto it = cache.find(key);
     if (it == cache.end()) {

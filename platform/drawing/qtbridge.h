@@ -23,10 +23,10 @@ QString FromWindows1252(std::string_view text);
 // Unicode to Windows-1252; a character the code page does not hold becomes '?'.
 std::string ToWindows1252(const QString& text);
 // A Qt face with its line height, made once per face and size.
-struct QtFace {
+struct CTextFace {
     QFont font;
     int lineHeight = 0;
 };
 // The face for a font; for none, the stock face a fresh context draws with, a bold sans-serif
 // of 16 pixels like the system font the game was laid out with.
-const QtFace& QtFaceOf(const CFont* pFont);
+const CTextFace& TextFaceOf(const CFont* pFont);

@@ -44,7 +44,7 @@ double FirstLineTop(const QRectF& box, double lineHeight, unsigned nFormat) {
 }
 
 // The lines in `pen` clipped to `box`, each on a `background` box of its own when there is one.
-void PaintLines(QImage& image, const QtFace& face, const QRectF& box, const QStringList& lines,
+void PaintLines(QImage& image, const CTextFace& face, const QRectF& box, const QStringList& lines,
                 unsigned nFormat, const QColor& pen, const QColor* background) {
     QPainter painter(&image);
     painter.setRenderHints(Smooth());
@@ -90,7 +90,7 @@ TextMaskKey KeyOf(const CFont* pFont, const std::string& text, const CRect& rc, 
     return key;
 }
 
-double WidestLine(const QtFace& face, const QStringList& lines) {
+double WidestLine(const CTextFace& face, const QStringList& lines) {
     const QFontMetricsF metrics(face.font);
     double widest = 0;
     for (const QString& line : lines) {
@@ -102,7 +102,8 @@ double WidestLine(const QtFace& face, const QStringList& lines) {
 // How far before and above the rectangle's corner a line of the text may start, with a pixel
 // to spare: a line wider or taller than its rectangle starts outside it when centred, and one
 // that starts a whole pixel inside needs none, so a score at the pond's top edge is kept too.
-CPoint OverhangOf(const QtFace& face, const QStringList& lines, const CRect& rc, unsigned nFormat) {
+CPoint OverhangOf(const CTextFace& face, const QStringList& lines, const CRect& rc,
+                  unsigned nFormat) {
     const QRectF box(0, 0, rc.Width(), rc.Height());
     const double left =
         (nFormat & DT_CENTER) != 0 ? (box.width() - WidestLine(face, lines)) / 2 : 0;
@@ -136,7 +137,7 @@ void TrimToCoverage(const QImage& image, int dx, int dy, TextMask& mask) {
 // White on black gives the coverage itself in every colour channel. The text is rasterised as
 // far in from the picture's corner as it overhangs, so that no line starts at a negative
 // coordinate, where Qt rounds glyph positions differently.
-TextMask RenderMask(const QtFace& face, const QStringList& lines, const CRect& rc,
+TextMask RenderMask(const CTextFace& face, const QStringList& lines, const CRect& rc,
                     unsigned nFormat) {
     const CPoint overhang = OverhangOf(face, lines, rc, nFormat);
     QImage image(rc.Width() + overhang.x, rc.Height() + overhang.y, QImage::Format_RGB32);
@@ -168,7 +169,7 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     TextMaskKey key = KeyOf(m_pFont, text, *lpRect, nFormat);
     const TextMask* pMask = Masks().Find(key);
     if (pMask == nullptr && Masks().SeenBefore(key)) {
-        TextMask mask = RenderMask(QtFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat);
+        TextMask mask = RenderMask(TextFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat);
         pMask = &Masks().Insert(std::move(key), std::move(mask));
     }
     if (pMask == nullptr || lpRect->left < pMask->overhang.x || lpRect->top < pMask->overhang.y) {
@@ -180,12 +181,12 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
 }
 
 int CDC::GetTextWidth(const std::string& text) const {
-    return QFontMetrics(QtFaceOf(m_pFont).font).horizontalAdvance(FromWindows1252(text));
+    return QFontMetrics(TextFaceOf(m_pFont).font).horizontalAdvance(FromWindows1252(text));
 }
 
 int CDC::DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat) {
     const QStringList lines = LinesOf(text, nFormat);
-    const QtFace& face = QtFaceOf(m_pFont);
+    const CTextFace& face = TextFaceOf(m_pFont);
     if (!rc.IsRectEmpty()) {
         QImage image = WrapPixels(*Target());
         const QColor background = ToQColor(m_crBk);

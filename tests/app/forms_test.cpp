@@ -24,7 +24,7 @@
 #include "app/shell/forms/eqnsettingsform.h"
 #include "app/shell/forms/highscoreform.h"
 #include "app/shell/forms/newhighscoreform.h"
-#include "app/shell/qtdialoghost.h"
+#include "app/shell/widgetdialoghost.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
 #include "support/scripteddialoghost.h"
@@ -238,7 +238,7 @@ TEST(FormsTest, HighScoresClearAndRefuseOkForANameTooLong) {
 
 TEST(FormsTest, TheHostRunsTheFormOfEachTemplateModallyAndShowsMessages) {
     QWidget window;
-    const QtDialogHost host(&window);
+    const CWidgetDialogHost host(&window);
     EXPECT_EQ(GetDialogHost(), &host);
 
     CDifficultyDlg difficulty;
@@ -272,7 +272,7 @@ TEST(FormsTest, TheHostRunsTheFormOfEachTemplateModallyAndShowsMessages) {
 
 TEST(FormsTest, EveryDialogHasATitleOfItsOwn) {
     QWidget window;
-    const QtDialogHost host(&window);
+    const CWidgetDialogHost host(&window);
     CEqnSettingsDlg eqn;
     CDifficultyDlg difficulty;
     CSoundsDlg sounds;

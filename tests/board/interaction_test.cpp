@@ -12,6 +12,7 @@
 #include "flowrecorder.h"
 #include "graphics/sprite.h"
 #include "platform/services/clock.h"
+#include "support/randomstate.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ CPoint Midpoint(CPoint a, CPoint b) {
 
 class ClickTest : public ::testing::Test {
 protected:
+    RandomStateGuard m_random;
     void SetUp() override {
-        g_random.m_nState = 4321;
+        m_random.Seed(4321);
         m_pBoard = std::make_unique<CGameBoard>();
         m_pBoard->NewGame();
         m_pBoard->SetupLevel(2, 2);

@@ -13,6 +13,7 @@
 #include "board/globals.h"
 #include "equations/random.h"
 #include "flowrecorder.h"
+#include "support/randomstate.h"
 #include "support/scopedvalue.h"
 #include "support/scripteddialoghost.h"
 
@@ -28,8 +29,9 @@ const std::string kCongratulation = "Congratulations! All your tadpoles are now 
 
 class LevelEndTest : public ::testing::Test {
 protected:
+    RandomStateGuard m_random;
     void SetUp() override {
-        g_random.m_nState = 777;
+        m_random.Seed(777);
         m_pBoard = std::make_unique<CGameBoard>();
         m_pBoard->NewGame();
         m_pBoard->SetupLevel(2, 2);

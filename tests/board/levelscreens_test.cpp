@@ -11,6 +11,7 @@
 #include "board/gameboard.h"
 #include "equations/random.h"
 #include "flowrecorder.h"
+#include "support/randomstate.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class LevelScreensTest : public ::testing::Test {
 protected:
+    RandomStateGuard m_random;
     void SetUp() override {
-        g_random.m_nState = 2024;
+        m_random.Seed(2024);
         m_pBoard = std::make_unique<CGameBoard>();
         m_pBoard->NewGame();
     }

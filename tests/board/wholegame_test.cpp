@@ -10,6 +10,7 @@
 #include "board/gameboard.h"
 #include "equations/random.h"
 #include "flowrecorder.h"
+#include "support/randomstate.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ const std::string kCongratulation = "Congratulations! All your tadpoles are now 
 
 class WholeGameTest : public ::testing::Test {
 protected:
+    RandomStateGuard m_random;
     void SetUp() override {
-        g_random.m_nState = 31337;
+        m_random.Seed(31337);
         m_pBoard = std::make_unique<CGameBoard>();
         m_pBoard->NewGame();
         m_pBoard->SetupLevel(2, 2);

@@ -46,7 +46,7 @@ TEST(CreatePointFont, PalatinoBoldResolvesToAPalatinoCompatibleBoldFaceOf25Pixel
     ASSERT_TRUE(font.CreatePointFont(190, "palatino bold"));
     EXPECT_EQ(font.PixelSize(), 25);
     EXPECT_TRUE(font.IsBold());
-    const QFontInfo info(QtFaceOf(&font).font);
+    const QFontInfo info(TextFaceOf(&font).font);
     const QStringList palatinoTwins = {"P052",           "TeX Gyre Pagella",
                                        "URW Palladio L", "Palatino Linotype",
                                        "Book Antiqua",   "Palatino"};
@@ -98,7 +98,7 @@ TEST(DrawText, WithoutSingleLineStacksLinesFromTheTop) {
     LabelCanvas canvas;
     CRect rc(0, 0, 240, 80);
     const int height = canvas.dc.DrawText("1\n2", &rc, DT_VCENTER);
-    const int lineHeight = QtFaceOf(&canvas.font).lineHeight;
+    const int lineHeight = TextFaceOf(&canvas.font).lineHeight;
     EXPECT_EQ(height, 2 * lineHeight);
     const CRect ink = InkBox(canvas.bitmap, kWhite);
     EXPECT_LT(ink.top, lineHeight / 2);

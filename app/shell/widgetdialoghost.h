@@ -8,12 +8,12 @@ class QWidget;
 
 // Shows the game's dialogs as Qt forms and its message boxes as Qt message boxes, modal over
 // the parent. Installed as the dialog host while alive.
-class QtDialogHost : public IDialogHost {
+class CWidgetDialogHost : public IDialogHost {
 public:
-    explicit QtDialogHost(QWidget* pParent);
-    ~QtDialogHost() override;
-    QtDialogHost(const QtDialogHost&) = delete;
-    QtDialogHost& operator=(const QtDialogHost&) = delete;
+    explicit CWidgetDialogHost(QWidget* pParent);
+    ~CWidgetDialogHost() override;
+    CWidgetDialogHost(const CWidgetDialogHost&) = delete;
+    CWidgetDialogHost& operator=(const CWidgetDialogHost&) = delete;
 
     // The form for the dialog's template; IDCANCEL for a template without one.
     int RunModal(CDialog& dialog) override;

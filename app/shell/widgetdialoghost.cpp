@@ -1,8 +1,9 @@
-#include "app/shell/qtdialoghost.h"
+#include "app/shell/widgetdialoghost.h"
 
 #include <QMessageBox>
 #include <QPointer>
 
+#include "app/document/aboutdlg.h"
 #include "app/document/difficultydlg.h"
 #include "app/document/eqnrangesdlg.h"
 #include "app/document/eqnsettingsdlg.h"
@@ -24,7 +25,7 @@ namespace {
 // The form of a template, over the dialog object that holds its data; none for an unknown one.
 CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
     switch (dialog.TemplateId()) {
-        case 100:
+        case CAboutDlg::IDD:
             return new CAboutForm(pParent);
         case CHighScoreDlg::IDD:
             return new CHighScoreForm(pParent, static_cast<CHighScoreDlg&>(dialog));
@@ -49,16 +50,16 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
 
 }  // namespace
 
-QtDialogHost::QtDialogHost(QWidget* pParent) : m_pParent(pParent) {
+CWidgetDialogHost::CWidgetDialogHost(QWidget* pParent) : m_pParent(pParent) {
     SetDialogHost(this);
 }
 
-QtDialogHost::~QtDialogHost() {
+CWidgetDialogHost::~CWidgetDialogHost() {
     SetDialogHost(nullptr);
 }
 
 // A form closed together with its parent window counts as cancelled.
-int QtDialogHost::RunModal(CDialog& dialog) {
+int CWidgetDialogHost::RunModal(CDialog& dialog) {
     dialog.OnInitDialog();
     const QPointer<CFormDialog> pForm = MakeForm(dialog, m_pParent);
     if (pForm.isNull()) {
@@ -72,7 +73,7 @@ int QtDialogHost::RunModal(CDialog& dialog) {
     return result == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-void QtDialogHost::ShowMessage(const std::string& text, const std::string& caption) {
+void CWidgetDialogHost::ShowMessage(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Warning, FromWindows1252(caption), FromWindows1252(text),
                     QMessageBox::Ok, m_pParent);
     box.exec();
