@@ -4,6 +4,7 @@
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_PAUSE = 32794;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_VIEW_TOOLBAR = 59392;
@@ -17,3 +18,5 @@ constexpr int ID_EXTRAS_BIG_POND = 32790;
 constexpr int ID_EXTRAS_EQUATION_RANGES = 32791;
 constexpr int ID_EXTRAS_FAIR_DEAL = 32792;
 constexpr int ID_EXTRAS_MISTAKES = 32793;
+constexpr int ID_EXTRAS_LEARNING_HELP = 32795;
+constexpr int ID_EXTRAS_CALM_POND = 32796;

@@ -6,21 +6,26 @@ class QSettings;
 struct ExtraSwitches {
     bool bBigPond = false;
     bool bFairDeal = false;
+    bool bLearningHelp = false;
+    bool bCalmPond = false;
 };
 
-// The Extras menu's two switches in the settings store. A value the store cannot have written
-// (a damaged store) reads as off.
+// The Extras menu's switches, and the Sounds choice beside them, in the settings store. A value
+// the store cannot have written (a damaged store) reads as the default: Extras off, sounds on.
 class CExtraSettings {
 public:
     explicit CExtraSettings(QSettings& settings) : m_settings(settings) {}
 
-    bool BigPond() const;
+    ExtraSwitches Switches() const;
     void SetBigPond(bool bOn);
-    bool FairDeal() const;
     void SetFairDeal(bool bOn);
+    void SetLearningHelp(bool bOn);
+    void SetCalmPond(bool bOn);
+    bool SoundsOn() const;
+    void SetSoundsOn(bool bOn);
 
 private:
-    bool Read(const char* key) const;
+    bool Read(const char* key, bool bDefault = false) const;
     void Write(const char* key, bool bOn);
 
     QSettings& m_settings;

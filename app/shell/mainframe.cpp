@@ -23,6 +23,7 @@ struct MenuItem {
 
 const MenuItem kFileMenu[] = {
     {ID_FILE_NEW, "&New Game", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
+    {ID_FILE_PAUSE, "&Pause", QKeySequence(Qt::Key_P), "Pause the game; press P again to play"},
     {0, nullptr, {}, nullptr},
     {ID_APP_EXIT, "E&xit", {}, nullptr},
 };
@@ -53,6 +54,14 @@ const MenuItem kExtrasMenu[] = {
      "Deal every level so that a can be worked out and every frog has a bug (from the next "
      "level on)"},
     {ID_EXTRAS_MISTAKES, "My &Mistakes...", {}, "Look back at this game's wrong bugs"},
+    {ID_EXTRAS_LEARNING_HELP,
+     "Learning &Help",
+     {},
+     "Show what a wrong bug really equals and ring the selected frog"},
+    {ID_EXTRAS_CALM_POND,
+     "&Calm Pond",
+     {},
+     "Bugs and tadpoles at half speed, the time bonus draining at half the rate"},
 };
 
 const MenuItem kHelpMenu[] = {
@@ -76,6 +85,10 @@ CMainFrame::CMainFrame(CPlopperDoc& doc) {
     area->setPalette(palette);
     setCentralWidget(area);
     m_pView = new CPlopperView(doc, area);
+    // The view takes the keys of keyboard play whatever was clicked in the window.
+    area->setFocusProxy(m_pView);
+    setFocusProxy(m_pView);
+    m_pView->setFocus();
     BuildMenu();
     AddAccelerators();
     setWindowTitle(kWindowTitle);
@@ -109,6 +122,7 @@ void CMainFrame::BuildMenu() {
         return menu;
     };
     fill("&File", kFileMenu);
+    m_actions[ID_FILE_PAUSE]->setCheckable(true);
     // There is no toolbar, and the whole View menu stays greyed.
     fill("&View", kViewMenu)->setEnabled(false);
     m_actions[ID_VIEW_TOOLBAR]->setEnabled(false);
@@ -116,6 +130,8 @@ void CMainFrame::BuildMenu() {
     fill("E&xtras", kExtrasMenu);
     m_actions[ID_EXTRAS_BIG_POND]->setCheckable(true);
     m_actions[ID_EXTRAS_FAIR_DEAL]->setCheckable(true);
+    m_actions[ID_EXTRAS_LEARNING_HELP]->setCheckable(true);
+    m_actions[ID_EXTRAS_CALM_POND]->setCheckable(true);
     fill("&Help", kHelpMenu);
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/plopperapp.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "app/shell/mainframe.h"
 #include "app/view/plopperview.h"
 #include "platform/services/dialog.h"
+#include "sound/soundplayer.h"
 
 namespace {
 
@@ -36,13 +38,17 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
     m_pFrame->SetBusyCloseHandler([this] { m_pump.RequestClose(); });
     View().SetIdleHandler([this] {
         m_pFrame->OnViewIdle();
+        SyncPauseTick();
         m_pump.DeliverKeptInput();
     });
     m_pump.Hold(&View());
+    // A pause pressed during a level screen would land on the next level unasked.
+    m_pump.Drop(m_pFrame->Action(ID_FILE_PAUSE));
     m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
-    const ExtraSwitches switches =
-        own ? *own : ExtraSwitches{m_extras.BigPond(), m_extras.FairDeal()};
-    ApplyExtras(switches.bBigPond, switches.bFairDeal);
+    ApplyExtras(own ? *own : m_extras.Switches());
+    if (m_bRememberExtras) {
+        g_bSoundOn = m_extras.SoundsOn() ? 1 : 0;
+    }
 }
 
 CPlopperApp::~CPlopperApp() {
@@ -81,6 +87,8 @@ void CPlopperApp::OnCommand(int nId) {
             return OnFileOpen();
         case ID_FILE_SAVE:
             return OnFileSave();
+        case ID_FILE_PAUSE:
+            return OnFilePause();
         case ID_APP_ABOUT:
             return OnAppAbout();
         case ID_APP_EXIT:
@@ -93,7 +101,7 @@ void CPlopperApp::OnCommand(int nId) {
         case ID_OPTIONS_DIFFICULTY:
             return m_pDoc->OnOptionsDifficulty();
         case ID_OPTIONS_SOUNDS:
-            return m_pDoc->OnOptionsSounds();
+            return OnOptionsSounds();
         case ID_OPTIONS_HIGHSCORES:
             return m_pDoc->OnOptionsHighScores();
         case ID_EXTRAS_BIG_POND:
@@ -104,6 +112,10 @@ void CPlopperApp::OnCommand(int nId) {
             return OnExtrasFairDeal();
         case ID_EXTRAS_MISTAKES:
             return m_pDoc->OnExtrasMistakes();
+        case ID_EXTRAS_LEARNING_HELP:
+            return OnExtrasLearningHelp();
+        case ID_EXTRAS_CALM_POND:
+            return OnExtrasCalmPond();
         default:
             return;
     }
@@ -156,30 +168,73 @@ void CPlopperApp::SetPathName(const QString& path) {
     m_pDoc->SetTitle(QFileInfo(path).fileName().toStdString());
 }
 
-// The view changes only when Big Pond does, so that with it off the view is left as it was.
-void CPlopperApp::ApplyExtras(bool bBigPond, bool bFairDeal) {
-    if (View().IsBigPond() != bBigPond) {
-        View().SetBigPond(bBigPond);
-    }
-    m_pFrame->Action(ID_EXTRAS_BIG_POND)->setChecked(bBigPond);
+void CPlopperApp::OnFilePause() {
     CGameBoard& board = m_pDoc->m_board;
-    board.m_bFairDeal = bFairDeal ? 1 : 0;
-    board.m_bFairDealWarned = 0;
-    m_pFrame->Action(ID_EXTRAS_FAIR_DEAL)->setChecked(bFairDeal);
+    board.m_bPaused = board.m_bPaused ? 0 : 1;
+    SyncPauseTick();
+}
+
+void CPlopperApp::SyncPauseTick() {
+    QAction* action = m_pFrame->Action(ID_FILE_PAUSE);
+    const bool bPaused = m_pDoc->m_board.m_bPaused != 0;
+    if (action->isChecked() != bPaused) {
+        action->setChecked(bPaused);
+    }
+}
+
+void CPlopperApp::OnOptionsSounds() {
+    const int bWasOn = g_bSoundOn;
+    m_pDoc->OnOptionsSounds();
+    if (m_bRememberExtras && g_bSoundOn != bWasOn) {
+        m_extras.SetSoundsOn(g_bSoundOn != 0);
+    }
+}
+
+ExtraSwitches CPlopperApp::CurrentExtras() {
+    const CGameBoard& board = m_pDoc->m_board;
+    return {View().IsBigPond(), board.m_bFairDeal != 0, board.m_bLearningHelp != 0,
+            board.m_bCalmPond != 0};
+}
+
+// The view changes only when Big Pond does, so that with it off the view is left as it was.
+void CPlopperApp::ApplyExtras(const ExtraSwitches& switches) {
+    if (View().IsBigPond() != switches.bBigPond) {
+        View().SetBigPond(switches.bBigPond);
+    }
+    CGameBoard& board = m_pDoc->m_board;
+    if ((board.m_bFairDeal != 0) != switches.bFairDeal) {
+        board.m_bFairDeal = switches.bFairDeal ? 1 : 0;
+        board.m_bFairDealWarned = 0;
+    }
+    board.m_bLearningHelp = switches.bLearningHelp ? 1 : 0;
+    board.m_bCalmPond = switches.bCalmPond ? 1 : 0;
+    m_pFrame->Action(ID_EXTRAS_BIG_POND)->setChecked(switches.bBigPond);
+    m_pFrame->Action(ID_EXTRAS_FAIR_DEAL)->setChecked(switches.bFairDeal);
+    m_pFrame->Action(ID_EXTRAS_LEARNING_HELP)->setChecked(switches.bLearningHelp);
+    m_pFrame->Action(ID_EXTRAS_CALM_POND)->setChecked(switches.bCalmPond);
+}
+
+void CPlopperApp::FlipExtra(bool ExtraSwitches::*pSwitch, void (CExtraSettings::*remember)(bool)) {
+    ExtraSwitches switches = CurrentExtras();
+    switches.*pSwitch = !(switches.*pSwitch);
+    if (m_bRememberExtras) {
+        (m_extras.*remember)(switches.*pSwitch);
+    }
+    ApplyExtras(switches);
 }
 
 void CPlopperApp::OnExtrasBigPond() {
-    const bool bOn = !View().IsBigPond();
-    if (m_bRememberExtras) {
-        m_extras.SetBigPond(bOn);
-    }
-    ApplyExtras(bOn, m_pDoc->m_board.m_bFairDeal != 0);
+    FlipExtra(&ExtraSwitches::bBigPond, &CExtraSettings::SetBigPond);
 }
 
 void CPlopperApp::OnExtrasFairDeal() {
-    const bool bOn = m_pDoc->m_board.m_bFairDeal == 0;
-    if (m_bRememberExtras) {
-        m_extras.SetFairDeal(bOn);
-    }
-    ApplyExtras(View().IsBigPond(), bOn);
+    FlipExtra(&ExtraSwitches::bFairDeal, &CExtraSettings::SetFairDeal);
+}
+
+void CPlopperApp::OnExtrasLearningHelp() {
+    FlipExtra(&ExtraSwitches::bLearningHelp, &CExtraSettings::SetLearningHelp);
+}
+
+void CPlopperApp::OnExtrasCalmPond() {
+    FlipExtra(&ExtraSwitches::bCalmPond, &CExtraSettings::SetCalmPond);
 }

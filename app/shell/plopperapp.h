@@ -45,9 +45,15 @@ public:
     // Opens the file as Open does once its name is known; says so when it cannot be read.
     void OpenDocumentFile(const QString& path);
     void OnFileSave();
+    // Pauses or resumes the game; not while a level screen holds it.
+    void OnFilePause();
+    // The Sounds box; its choice is remembered in the settings store.
+    void OnOptionsSounds();
     // The Extras menu's switches: each flips, shows its tick and is remembered.
     void OnExtrasBigPond();
     void OnExtrasFairDeal();
+    void OnExtrasLearningHelp();
+    void OnExtrasCalmPond();
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
@@ -60,13 +66,18 @@ private:
     void ShowMaximized();
     // The document now belongs to the file: its name becomes the title and a recent file.
     void SetPathName(const QString& path);
-    // The switches as the settings store remembers them.
-    void ApplyExtras(bool bBigPond, bool bFairDeal);
+    // The switches the game runs with now.
+    ExtraSwitches CurrentExtras();
+    void ApplyExtras(const ExtraSwitches& switches);
+    // Flips one switch, remembering the new value with `remember` unless the run has its own.
+    void FlipExtra(bool ExtraSwitches::*pSwitch, void (CExtraSettings::*remember)(bool));
+    // The Pause tick follows the board, which a click or a new game also resumes.
+    void SyncPauseTick();
 
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
     CExtraSettings m_extras{m_settings};
-    bool m_bRememberExtras = true;
+    bool m_bRememberExtras = true;  // also the Sounds choice
     CWindowSystemPump m_pump;
     CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
     std::unique_ptr<CPlopperDoc> m_pDoc;

@@ -98,6 +98,9 @@ bool CWindowSystemPump::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (IsGameInput(event) && !GoesThrough(watched)) {
+        if (std::ranges::find(m_dropped, watched) != m_dropped.end()) {
+            return true;
+        }
         m_kept.emplace_back(watched, event->clone());
         return true;
     }

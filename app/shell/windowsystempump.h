@@ -27,6 +27,9 @@ public:
     // or be released.
     void Hold(QObject* object);
     void Release(QObject* object);
+    // Input for the object (an action whose shortcut would mean nothing once the screen has
+    // returned) is dropped during a screen rather than kept.
+    void Drop(QObject* object) { m_dropped.push_back(object); }
     // Called at the end of every pass that let traffic through, as part of the pass: input it
     // sends is kept like the player's.
     void SetObserver(std::function<void()> observer) { m_observer = std::move(observer); }
@@ -47,6 +50,7 @@ private:
     bool IsHeldTimer(QObject* watched, const QEvent* event) const;
 
     std::vector<QObject*> m_held;
+    std::vector<QObject*> m_dropped;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_kept;
     std::function<void()> m_observer;
     QElapsedTimer m_sinceLastPass;

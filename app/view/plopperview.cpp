@@ -1,6 +1,7 @@
 #include "app/view/plopperview.h"
 
 #include <QBackingStore>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -33,6 +34,7 @@ QRect ToQRect(const CRect& rc) {
 CPlopperView::CPlopperView(CPlopperDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     m_surface.SetPresenter([this](const CRect& rc) { Present(rc); });
     if (parent != nullptr) {
         parent->installEventFilter(this);
@@ -65,8 +67,10 @@ void CPlopperView::OnInitialUpdate() {
 
 void CPlopperView::OnFrameTimer() {
     // The game clock counts frame events, which times the "Munchy" label's blink in frames;
-    // a timer of its own would only wake the game more often.
-    g_fGameClock += 1.0f;
+    // a timer of its own would only wake the game more often. A paused blink stands still.
+    if (!Board().m_bPaused) {
+        g_fGameClock += 1.0f;
+    }
     // A fresh timer before the step: the toolkit never re-enters a running timer's handler, so
     // a dialog opened inside this step would otherwise get no frames behind it.
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
@@ -158,6 +162,13 @@ void CPlopperView::OnLButtonDown(QPoint point) {
     });
 }
 
+void CPlopperView::OnGameKey(const std::function<void(CGameBoard&, CDC*)>& action) {
+    RunHandler([this, &action] {
+        CWindowDC dc(m_surface);
+        action(Board(), &dc);
+    });
+}
+
 void CPlopperView::OnRedraw() {
     update();
     RunHandler([this] {
@@ -236,11 +247,46 @@ void CPlopperView::mousePressEvent(QMouseEvent* event) {
         OnLButtonDown(event->position().toPoint());
     } else if (const std::optional<QPoint> point = BigPond().ToPond(event->position())) {
         OnLButtonDown(*point);
+    } else {
+        // The mouse is in use even where it misses the pond: the keyboard's ring hides.
+        Board().m_bRingShown = 0;
     }
 }
 
 void CPlopperView::mouseDoubleClickEvent(QMouseEvent*) {
     // The second press of a double click is not a click of its own.
+}
+
+void CPlopperView::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int nStep = event->key() == Qt::Key_Left ? -1 : 1;
+            return OnGameKey(
+                [nStep](CGameBoard& board, CDC* pDC) { board.SelectFrogByKey(nStep, pDC); });
+        }
+        case Qt::Key_Tab:
+        case Qt::Key_Down:
+        case Qt::Key_Backtab:
+        case Qt::Key_Up: {
+            const int nStep = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Down ? 1 : -1;
+            return OnGameKey([nStep](CGameBoard& board, CDC*) { board.MoveBugRing(nStep); });
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return OnGameKey([](CGameBoard& board, CDC* pDC) { board.FeedRingBug(pDC); });
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+bool CPlopperView::focusNextPrevChild(bool) {
+    return false;
 }
 
 void CPlopperView::paintEvent(QPaintEvent* event) {

@@ -18,7 +18,9 @@ class CPlopperDoc;
 
 // The one view of the game and its main loop. A frame timer advances the game clock by one,
 // composes every frame in the window's picture, unseen, and shows what changed in one repaint;
-// a left press goes straight to the board.
+// a left press goes straight to the board, and so do the keys of keyboard play: Left and Right
+// pick a frog, Tab and Down (Shift+Tab and Up) move the ring through the bugs, Enter, Return and
+// Space feed the ringed bug. The game clock stands still while the board is paused.
 // What the board draws on a window context reaches the screen at once, also while a level
 // screen holds the game and no event loop turns.
 // The view is 640 by 422 and places itself in its parent whenever the parent is resized; with
@@ -57,6 +59,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab moves the ring, never the focus.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +72,8 @@ private:
     void PresentFrame(const CDamageTiles& changed);
     void RestartTimer(int& nTimer, int nPeriodMs);
     void RunHandler(const std::function<void()>& handler);
+    // Runs a key's action on the board with the window context a click gets.
+    void OnGameKey(const std::function<void(CGameBoard&, CDC*)>& action);
     void Present(const CRect& rc);
     void FitParent();
     CBigPond BigPond() const;

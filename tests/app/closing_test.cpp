@@ -131,4 +131,16 @@ TEST_F(ClosingTest, InputDuringALevelScreenWaitsAndOnlyExitIsOffered) {
     EXPECT_EQ(Board().m_nSelDidu, 1) << "the click was lost";
 }
 
+// P would pause the next level unasked, so it is dropped, not kept like other input.
+TEST_F(ClosingTest, PDuringALevelScreenIsIgnored) {
+    IntroPassesWithStoppedClock([&](int nPass) {
+        if (nPass == 1) {
+            QTest::keyClick(&m_pApp->View(), Qt::Key_P);
+        }
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(Board().m_bPaused, 0);
+    EXPECT_FALSE(Window().Action(ID_FILE_PAUSE)->isChecked());
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/document/eqnrangesdlg.h"
 #include "app/document/mistakesdlg.h"
 #include "app/document/plopperdoc.h"
+#include "app/document/soundsdlg.h"
 #include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
 #include "app/view/bigpond.h"
@@ -20,6 +21,7 @@
 #include "appfixture.h"
 #include "board/fairdeal.h"
 #include "board/gameboard.h"
+#include "sound/soundplayer.h"
 
 namespace {
 
@@ -64,14 +66,20 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
     for (const QAction* action : menus[3]->menu()->actions()) {
         items << action->text();
     }
-    EXPECT_EQ(items,
-              QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal", "My &Mistakes..."}));
+    EXPECT_EQ(items, QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal",
+                                  "My &Mistakes...", "Learning &Help", "&Calm Pond"}));
     EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isCheckable());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
     EXPECT_FALSE(View().IsBigPond());
     EXPECT_EQ(View().size(), QSize(640, 422));
     EXPECT_EQ(Board().m_bFairDeal, 0);
+    for (const int nId : {ID_EXTRAS_LEARNING_HELP, ID_EXTRAS_CALM_POND}) {
+        EXPECT_TRUE(Window().Action(nId)->isCheckable());
+        EXPECT_FALSE(Window().Action(nId)->isChecked());
+    }
+    EXPECT_EQ(Board().m_bLearningHelp, 0);
+    EXPECT_EQ(Board().m_bCalmPond, 0);
 }
 
 // The switches come back on the next start; the data files never hear of them.
@@ -122,14 +130,57 @@ TEST_F(ExtrasTest, ARunWithSwitchesOfItsOwnNeitherReadsNorChangesTheStore) {
     EXPECT_EQ(stored(), std::pair(QString("true"), QString("false")));
 }
 
+// Each switch reaches the board at once and again at the next start.
+TEST_F(ExtrasTest, LearningHelpAndCalmPondAreAppliedAndRemembered) {
+    const struct {
+        int nId;
+        int CGameBoard::*pSwitch;
+        const char* key;
+    } cases[] = {{ID_EXTRAS_LEARNING_HELP, &CGameBoard::m_bLearningHelp, "Extras/LearningHelp"},
+                 {ID_EXTRAS_CALM_POND, &CGameBoard::m_bCalmPond, "Extras/CalmPond"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Window().Action(c.nId)->trigger();
+        EXPECT_EQ(Board().*c.pSwitch, 1);
+        EXPECT_TRUE(Window().Action(c.nId)->isChecked());
+        EXPECT_EQ(QSettings().value(c.key).toString(), "true");
+        Restart();
+        EXPECT_EQ(Board().*c.pSwitch, 1);
+        EXPECT_TRUE(Window().Action(c.nId)->isChecked());
+        Window().Action(c.nId)->trigger();
+        EXPECT_EQ(Board().*c.pSwitch, 0);
+        Restart();
+        EXPECT_EQ(Board().*c.pSwitch, 0);
+    }
+}
+
+// The Sounds choice comes back on the next start; the data files never hear of it.
+TEST_F(ExtrasTest, TheSoundsChoiceIsRememberedInTheSettingsStore) {
+    const Bytes stateBefore = ReadBytes(CPlopperDoc::kStateFile);
+    for (const int bOn : {0, 1}) {
+        m_host.m_script.push_back([bOn](CDialog& dialog) {
+            static_cast<CSoundsDlg&>(dialog).m_bSoundOn = bOn;
+            return IDOK;
+        });
+        Window().Action(ID_OPTIONS_SOUNDS)->trigger();
+        g_bSoundOn = 1 - bOn;
+        Restart();
+        EXPECT_EQ(g_bSoundOn, bOn);
+    }
+    EXPECT_EQ(ReadBytes(CPlopperDoc::kStateFile), stateBefore);
+}
+
 TEST_F(ExtrasTest, ADamagedSettingsStoreLeavesBothSwitchesOff) {
     m_pApp.reset();
     {
         QSettings settings;
         settings.setValue("Extras/BigPond", "\x01garbage");
         settings.setValue("Extras/FairDeal", QStringList{"1", "2"});
+        settings.setValue("Options/Sounds", "\x01garbage");
     }
+    g_bSoundOn = 0;
     Start();
+    EXPECT_EQ(g_bSoundOn, 1) << "sounds are on unless the store says off";
     EXPECT_FALSE(View().IsBigPond());
     EXPECT_EQ(Board().m_bFairDeal, 0);
 }

@@ -83,7 +83,10 @@ TEST_F(AppWindowTest, MenuHoldsWhatTheGameOffersWithTheViewMenuGreyed) {
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(Rows(menus[0]->menu()),
               (std::vector<MenuRow>{
-                  {"&New Game", QKeySequence("Ctrl+N"), ""}, {"", {}, ""}, {"E&xit", {}, ""}}));
+                  {"&New Game", QKeySequence("Ctrl+N"), ""},
+                  {"&Pause", QKeySequence("P"), "Pause the game; press P again to play"},
+                  {"", {}, ""},
+                  {"E&xit", {}, ""}}));
     EXPECT_EQ(menus[1]->text(), "&View");
     EXPECT_FALSE(menus[1]->isEnabled());
     EXPECT_EQ(menus[2]->text(), "&Options");

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -122,6 +123,11 @@ protected:
     void DoubleClick();
     void OptionCommand();
     void Resize();
+    // One of the keys, pressed on the view.
+    void Key(std::initializer_list<Qt::Key> keys);
+    void KeyFrog() { Key({Qt::Key_Left, Qt::Key_Right}); }
+    void KeyRing() { Key({Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down}); }
+    void KeyFeed() { Key({Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}); }
 
     void HashPicture(const std::string& where);
     void CheckInvariants(const std::string& where);
@@ -154,7 +160,16 @@ std::vector<Event> SoakTest::Events() {
         {"option", 1, [this] { OptionCommand(); }},
         {"Ctrl+R", 1, [this] { Command(ID_REDRAW); }},
         {"resize", 1, [this] { Resize(); }},
+        {"key frog", 2, [this] { KeyFrog(); }},
+        {"key ring", 3, [this] { KeyRing(); }},
+        {"key feed", 2, [this] { KeyFeed(); }},
     };
+}
+
+void SoakTest::Key(std::initializer_list<Qt::Key> keys) {
+    const Qt::Key key = keys.begin()[Roll(static_cast<int>(keys.size()))];
+    QTest::keyClick(&m_pApp->View(), key,
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 void SoakTest::RunEvent() {

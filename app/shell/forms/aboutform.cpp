@@ -70,6 +70,8 @@ void CAboutForm::AddFigures() {
         "Score Ball:\nYour score and Time Bonus are shown on floating score balls during the "
         "game.",
         {260, 92, 160, 46});
+    AddText("Stuck? Learning Help in the Extras menu shows what a wrong bug really equals.",
+            {214, 144, 206, 30});
     AddText("SET YOUR DISPLAY TO MORE THAN 256 COLORS!", {100, 190, 227, 14})
         ->setAlignment(Qt::AlignCenter);
 }
