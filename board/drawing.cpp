@@ -139,7 +139,9 @@ void DrawMark(CGameBoard& board, CDC* pDC) {
 
 // In the bugs' label font, as the bug itself says it.
 void DrawWrongBugNote(CGameBoard& board, CDC* pDC, CFont* pLabelFont) {
-    if (!board.m_WrongBugNote.CountFrame() || !board.m_bLearningHelp) {
+    const bool bShown =
+        board.m_bPaused ? board.m_WrongBugNote.IsShowing() : board.m_WrongBugNote.CountFrame();
+    if (!bShown || !board.m_bLearningHelp) {
         return;
     }
     CFont* pOldFont = pDC->SelectObject(pLabelFont);

@@ -18,6 +18,8 @@ public:
     void Forget() { m_nFrames = 0; }
     // Counts one frame of the note; true when the frame is one of its kFrames.
     bool CountFrame();
+    // True while frames of the note are left; counts nothing, as a paused pond does.
+    bool IsShowing() const { return m_nFrames > 0; }
     // The note beside its cloud, kept inside the 640 by 422 pond, in the context's font: white
     // outlined in ink, as the marks' words are.
     void Draw(CDC* pDC) const;

@@ -352,6 +352,8 @@ TEST_F(BoardDrawingTest, APausedPondStandsStillDimmedAndAClickOnlyResumes) {
     board.m_pMarkStrip = Strip(RGB(220, 30, 30), 20, 20);
     board.m_nMarkTicks = 2;
     board.m_nScore = 40;
+    board.m_bLearningHelp = 1;
+    board.m_WrongBugNote.Show(bug, CPoint(400, 200));
     board.m_bPaused = 1;
     const std::uint32_t nRandom = g_random.m_nState;
     const float fBallY = board.m_BonusSprite.m_fY;
@@ -363,6 +365,7 @@ TEST_F(BoardDrawingTest, APausedPondStandsStillDimmedAndAClickOnlyResumes) {
     EXPECT_EQ(board.m_nBonus, 500);
     EXPECT_EQ(board.m_BonusSprite.m_fY, fBallY);
     EXPECT_EQ(board.m_nMarkTicks, 2);
+    EXPECT_TRUE(board.m_WrongBugNote.IsShowing()) << "the wrong bug's note ran out while paused";
     EXPECT_EQ(g_random.m_nState, nRandom) << "a paused frame drew a random number";
     EXPECT_TRUE(PixelIs(m_pond.bitmap, 20, 300, RGB(30, 45, 30))) << "the pond is not dimmed";
     EXPECT_TRUE(AnyPixelIn(m_pond.bitmap, CRect(0, 150, 640, 250), kWhite)) << "no \"Paused\"";
