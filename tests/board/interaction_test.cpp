@@ -12,6 +12,7 @@
 #include "flowrecorder.h"
 #include "graphics/sprite.h"
 #include "platform/services/clock.h"
+#include "pondsetup.h"
 #include "support/randomstate.h"
 
 namespace {
@@ -49,11 +50,7 @@ protected:
         PutFrog(1, 100, 7);
         b.m_nSelDidu = 0;
     }
-    void PutFrog(int i, int x, int nNumber) {
-        CDiduSprite& frog = *m_pBoard->m_pFrogs[static_cast<std::size_t>(i)];
-        frog.SetPosition(static_cast<float>(x), 362.0f, 60, 60);
-        frog.SetNumber(nNumber);
-    }
+    void PutFrog(int i, int x, int nNumber) { PlaceFrog(*m_pBoard, i, x, nNumber); }
     CLabelSprite& PutBug(int i, CRect rc, int nValue, int bActive = 1) {
         CLabelSprite& bug = *m_pBoard->m_pBugs[static_cast<std::size_t>(i)];
         bug.SetPosition(static_cast<float>(rc.left), static_cast<float>(rc.top), rc.Width(),

@@ -15,6 +15,7 @@
 #include "board/globals.h"
 #include "equations/random.h"
 #include "flowrecorder.h"
+#include "pondsetup.h"
 #include "support/canvas.h"
 #include "support/gameglobals.h"
 
@@ -46,11 +47,7 @@ protected:
         PutFrog(1, 100, 7);
         b.m_nSelDidu = 0;
     }
-    void PutFrog(int i, int x, int nNumber) {
-        CDiduSprite& frog = *m_pBoard->m_pFrogs[static_cast<std::size_t>(i)];
-        frog.SetPosition(static_cast<float>(x), 362.0f, 60, 60);
-        frog.SetNumber(nNumber);
-    }
+    void PutFrog(int i, int x, int nNumber) { PlaceFrog(*m_pBoard, i, x, nNumber); }
     CLabelSprite& PutBug(int i, CRect rc, int nValue = 4, int bActive = 1) {
         CLabelSprite& bug = *m_pBoard->m_pBugs[static_cast<std::size_t>(i)];
         bug.SetPosition(static_cast<float>(rc.left), static_cast<float>(rc.top), rc.Width(),

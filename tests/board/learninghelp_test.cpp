@@ -9,6 +9,7 @@
 #include "board/gameboard.h"
 #include "board/globals.h"
 #include "flowrecorder.h"
+#include "pondsetup.h"
 #include "support/gameglobals.h"
 #include "support/scopedvalue.h"
 
@@ -39,11 +40,7 @@ protected:
         PutBug(0, 100, 4, "a x 2");
         PutBug(1, 300, 7, "a + 3");
     }
-    void PutFrog(int i, int x, int nNumber) {
-        CDiduSprite& frog = *m_pBoard->m_pFrogs[static_cast<std::size_t>(i)];
-        frog.SetPosition(static_cast<float>(x), 362.0f, 60, 60);
-        frog.SetNumber(nNumber);
-    }
+    void PutFrog(int i, int x, int nNumber) { PlaceFrog(*m_pBoard, i, x, nNumber); }
     void PutBug(int i, int x, int nValue, const char* szLabel) {
         CLabelSprite& bug = *m_pBoard->m_pBugs[static_cast<std::size_t>(i)];
         bug.SetPosition(static_cast<float>(x), 100.0f, 137, 90);
