@@ -39,8 +39,8 @@ public:
 
 }  // namespace
 
-int RunGame(const std::string& file) {
-    CPlopperApp app;
+int RunGame(const std::string& file, bool bDataFolder) {
+    CPlopperApp app(std::nullopt, bDataFolder);
     CWidgetDialogHost host(&app.MainFrame());
     if (!app.InitInstance()) {
         return 1;

@@ -41,5 +41,5 @@ int main(int argc, char** argv) {
         return RunDemo(line.demoDir,
                        line.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
     }
-    return RunGame(line.file);
+    return RunGame(line.file, line.bDataFolder);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 class CArchive;
@@ -21,8 +22,8 @@ public:
     virtual ~CEqnGen() = default;
 
     virtual void Serialize(CArchive& ar);
-    // bLoad 1 reads the settings file of the current directory, 0 writes it.
-    void UpdateSettingsFile(int bLoad);
+    // bLoad 1 reads the settings file in `folder` (empty: the current directory), 0 writes it.
+    void UpdateSettingsFile(int bLoad, const std::filesystem::path& folder = {});
 
     // 1 with an expression of value nValue in strText; 0 with the bare number.
     int MakeEquation(int nValue, std::string& strText);

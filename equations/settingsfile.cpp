@@ -27,12 +27,13 @@ void Load(CEqnGen& gen, CFile& file) {
 
 }  // namespace
 
-void CEqnGen::UpdateSettingsFile(int bLoad) {
-    UseDataFile(kSettingsFile, kSubject, [&](CFile& file) {
+void CEqnGen::UpdateSettingsFile(int bLoad, const std::filesystem::path& folder) {
+    const std::string path = (folder / kSettingsFile).string();
+    UseDataFile(path, kSubject, [&](CFile& file) {
         if (bLoad) {
             Load(*this, file);
         } else {
-            StoreDataFile(file, kSettingsFile, [this](CArchive& ar) { Serialize(ar); });
+            StoreDataFile(file, path, [this](CArchive& ar) { Serialize(ar); });
         }
     });
 }

@@ -13,7 +13,7 @@ void CPlopperDoc::OnExtrasEquationRanges() {
         return;
     }
     m_board.m_EqnGen = dlg.m_gen;
-    m_board.m_EqnGen.UpdateSettingsFile(0);
+    m_board.m_EqnGen.UpdateSettingsFile(0, m_folder);
     m_board.m_bFairDealWarned = 0;
     m_board.MakeLevelEquations();
 }

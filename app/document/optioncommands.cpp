@@ -27,7 +27,7 @@ void CPlopperDoc::OnOptionsEquations() {
     }
     gen.m_cMulSign = dlg.m_bMulStar ? kMulStar : kMulCross;
     gen.m_cDivSign = dlg.m_bDivSlash ? kDivSlash : kDivSign;
-    gen.UpdateSettingsFile(0);
+    gen.UpdateSettingsFile(0, m_folder);
     m_board.MakeLevelEquations();
 }
 

@@ -1,5 +1,7 @@
 #include "app/document/plopperdoc.h"
 
+#include <utility>
+
 #include "platform/storage/archive.h"
 
 namespace {
@@ -10,22 +12,42 @@ constexpr int kFirstLevelSpread = 2;
 
 }  // namespace
 
-CPlopperDoc::CPlopperDoc() {
+CPlopperDoc::CPlopperDoc(std::filesystem::path folder) : m_folder(std::move(folder)) {
     UpdateStateFile(0);
 }
 
 bool CPlopperDoc::OnNewDocument() {
     SetTitle(kTitle);
+    RecordGame();
+    StartNewGame();
+    return true;
+}
+
+void CPlopperDoc::RecordGame() {
     if (m_board.RecordHighScore()) {
         OnOptionsHighScores();
     }
-    m_board.m_EqnGen.UpdateSettingsFile(1);
+}
+
+// An empty settings file keeps the generator's values, so they are reset before reading.
+void CPlopperDoc::UseDataFolder(const std::filesystem::path& folder) {
+    m_folder = folder;
+    m_board.m_HighScores.SetDefaults();
+    m_board.m_bPlayHard = 0;
+    m_board.m_EqnGen = CEqnGen();
+    m_bStateFileDamaged = false;
+    UpdateStateFile(0);
+    SetTitle(kTitle);
+    StartNewGame();
+}
+
+void CPlopperDoc::StartNewGame() {
+    m_board.m_EqnGen.UpdateSettingsFile(1, m_folder);
     m_board.NewGame();
     m_board.SetupLevel(kFirstLevelSpread, 0);
     if (m_onUpdateAllViews) {
         m_onUpdateAllViews();
     }
-    return true;
 }
 
 void CPlopperDoc::SetTitle(const std::string& strTitle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -14,8 +15,9 @@ class CPlopperDoc {
 public:
     static constexpr const char* kStateFile = "MFALGI.plp";
 
-    // The board with its defaults, then the state file of the current directory over them.
-    CPlopperDoc();
+    // The board with its defaults, then the state file of `folder` over them. The two data
+    // files lie in `folder`; empty is the current directory.
+    explicit CPlopperDoc(std::filesystem::path folder = {});
     virtual ~CPlopperDoc() = default;
     CPlopperDoc(const CPlopperDoc&) = delete;
     CPlopperDoc& operator=(const CPlopperDoc&) = delete;
@@ -24,6 +26,15 @@ public:
     // entered), reads the settings file, starts a new game whose first level is laid out with
     // spread 2 and tells the views. Always true.
     bool OnNewDocument();
+    // Offers the board's game, finished or abandoned, to the high score table, showing the
+    // table (and writing the state file) when it entered.
+    void RecordGame();
+    // Plays from the two data files in `folder` (empty: the current directory) from now on:
+    // the high score table, Play Hard and the equation settings start from their defaults and
+    // are read from there, so nothing of the files used before carries over, and a new game
+    // starts. The game on the board is not offered to any table; RecordGame first for that.
+    void UseDataFolder(const std::filesystem::path& folder);
+    const std::filesystem::path& DataFolder() const { return m_folder; }
 
     void OnOptionsEquations();
     void OnOptionsHighScores();
@@ -36,7 +47,7 @@ public:
     // The document's own record: the leading and the trailing marker texts. An archive error
     // ends it silently; texts read before it keep their new values.
     virtual void Serialize(CArchive& ar);
-    // bSave 1 writes the state file (markers, high score table, Play Hard), 0 reads it; an empty
+    // bSave 1 writes the state file in the data folder (markers, high score table, Play Hard), 0 reads it; an empty
     // file is written at once. A file that cannot be used is given up (and told to the data
     // files' problem handler); a write never damages the old file. A file whose loading stopped
     // at an archive error is copied to MFALGI.plp.damaged (.1, .2, ... when taken) before the
@@ -57,6 +68,10 @@ public:
     std::string m_strTrailer;
 
 private:
+    // Sets the title, reads the settings file and lays out the first level of a new game.
+    void StartNewGame();
+
+    std::filesystem::path m_folder;
     std::string m_strTitle;
     bool m_bStateFileDamaged = false;  // the last load stopped at an archive error
 };

@@ -38,14 +38,15 @@ void CPlopperDoc::UpdateStateFile(int bSave) {
         m_board.m_HighScores.Serialize(ar);
         m_board.Serialize(ar);
     };
+    const std::string path = (m_folder / kStateFile).string();
     std::string keptCopy;
-    UseDataFile(kStateFile, kSubject, [&](CFile& file) {
+    UseDataFile(path, kSubject, [&](CFile& file) {
         if (bSave || IsEmpty(file)) {
             if (m_bStateFileDamaged) {
-                keptCopy = KeepCopy(kStateFile, kDamagedSuffix);
+                keptCopy = KeepCopy(path, kDamagedSuffix);
                 m_bStateFileDamaged = false;
             }
-            StoreDataFile(file, kStateFile, transfer);
+            StoreDataFile(file, path, transfer);
             return;
         }
         CArchive ar(&file, CArchive::load);

@@ -59,6 +59,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.action = CommandLine::Action::Version;
             return line;
         }
+        if (name == "--data-folder") {
+            if (value) {
+                return Fail("--data-folder takes no value");
+            }
+            line.bDataFolder = true;
+            continue;
+        }
         if (name != "--seed" && name != "--demo") {
             return Fail("unknown argument '" + args[i] + "'");
         }
@@ -83,15 +90,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText(const std::string& program) {
     return "Usage: " + program +
-           " [--seed N] [--demo DIR] [FILE]\n"
+           " [--seed N] [--data-folder] [--demo DIR] [FILE]\n"
            "Munchy Didu Algebra I: feed the frogs the bugs whose equations match their numbers.\n"
            "The game keeps its high scores (MFALGI.plp) and equation settings (mfalggen.plp)\n"
-           "in the current directory.\n"
+           "in the current directory, or, for a player chosen in Extras > Player, in that\n"
+           "player's folder in the game's data folder.\n"
            "\n"
            "  -h, --help     show this text and exit\n"
            "  --version      show the version and exit\n"
            "  --seed N       start the random source at N (0 to 4294967295) instead of the\n"
            "                 time of day, so a game can be replayed exactly\n"
+           "  --data-folder  with no player chosen, keep the data files and the Extras\n"
+           "                 switches in the game's data folder instead of the current\n"
+           "                 directory, so nothing is written where the game was started\n"
            "  --demo DIR     let the game play itself for one whole game, saving screenshots\n"
            "                 of the moments that matter as PNG files in DIR, then exit\n"
            "  FILE           open a game record saved with Ctrl+S once the game has started\n";

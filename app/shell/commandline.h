@@ -7,8 +7,9 @@
 
 // What the command line asks for. Options: --help (-h), --version, --seed N (N from 0 to
 // 4294967295: the random source starts there instead of at the time of day, so a game
-// replays exactly), --demo DIR (the game plays itself once and saves screenshots in DIR).
-// "--seed=N" and "--demo=DIR" are accepted too. One argument that is not an option names a
+// replays exactly), --demo DIR (the game plays itself once and saves screenshots in DIR),
+// --data-folder (with no player chosen, the data files and Extras switches lie in the game's
+// data folder instead of the current directory). "--seed=N" and "--demo=DIR" are accepted too. One argument that is not an option names a
 // file to open once the game has started, as Open does; after "--" every argument is a file.
 struct CommandLine {
     enum class Action { Play, Help, Version, Demo, Error };
@@ -16,6 +17,7 @@ struct CommandLine {
     Action action = Action::Play;
     std::optional<std::uint32_t> seed;
     std::string demoDir;
+    bool bDataFolder = false;
     std::string file;   // empty: none
     std::string error;  // what was wrong, for Action::Error
 };

@@ -62,6 +62,10 @@ const MenuItem kExtrasMenu[] = {
      "&Calm Pond",
      {},
      "Bugs and tadpoles at half speed, the time bonus draining at half the rate"},
+    {ID_EXTRAS_PLAYER,
+     "&Player...",
+     {},
+     "Choose who plays: each player keeps their own high scores and settings"},
 };
 
 const MenuItem kHelpMenu[] = {
@@ -91,7 +95,7 @@ CMainFrame::CMainFrame(CPlopperDoc& doc) {
     m_pView->setFocus();
     BuildMenu();
     AddAccelerators();
-    setWindowTitle(kWindowTitle);
+    ShowCaption();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -172,7 +176,21 @@ QAction* CMainFrame::Action(int nId) const {
 }
 
 void CMainFrame::OnTitleChanged(const std::string& strDocTitle) {
-    setWindowTitle(QString::fromStdString(strDocTitle) + " - " + kWindowTitle);
+    m_strDocTitle = QString::fromStdString(strDocTitle);
+    ShowCaption();
+}
+
+void CMainFrame::SetPlayerName(const std::string& strName) {
+    m_strPlayer = QString::fromStdString(strName);
+    ShowCaption();
+}
+
+void CMainFrame::ShowCaption() {
+    QString caption = m_strDocTitle ? *m_strDocTitle + " - " + kWindowTitle : kWindowTitle;
+    if (!m_strPlayer.isEmpty()) {
+        caption += " - " + m_strPlayer;
+    }
+    setWindowTitle(caption);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

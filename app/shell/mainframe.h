@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class CPlopperDoc;
@@ -32,8 +34,10 @@ public:
     // The view has finished: the commands are free again and a remembered close is honoured.
     void OnViewIdle();
     // The caption: the document's title (UTF-8, as file names come), a dash between two spaces,
-    // and the window title.
+    // the window title and, when someone plays under a name, another dash and that name.
     void OnTitleChanged(const std::string& strDocTitle);
+    // UTF-8; empty for no player.
+    void SetPlayerName(const std::string& strName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +47,7 @@ private:
     void AddAccelerators();
     QAction* MakeAction(int nId, const QString& text, const QKeySequence& keys);
     void RunCommand(int nId);
+    void ShowCaption();
     // Greys every command but Exit while the view is busy; gives back what it greyed after.
     void HoldCommands(bool bHeld);
 
@@ -52,4 +57,6 @@ private:
     std::function<void(int)> m_onCommand;
     std::function<void()> m_onBusyClose;
     bool m_bCloseRequested = false;
+    std::optional<QString> m_strDocTitle;  // none before the document has a title
+    QString m_strPlayer;
 };

@@ -1,10 +1,14 @@
 #include "app/shell/plopperapp.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
+#include <utility>
 
 #include "app/document/aboutdlg.h"
 #include "app/document/documentfile.h"
@@ -12,11 +16,22 @@
 #include "app/document/plopperdoc.h"
 #include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
+#include "app/shell/playerdlg.h"
 #include "app/view/plopperview.h"
+#include "platform/drawing/qtbridge.h"
 #include "platform/services/dialog.h"
 #include "sound/soundplayer.h"
 
 namespace {
+
+constexpr const char* kPlayerKey = "Players/Current";
+constexpr const char* kPlayerNameKey = "Players/CurrentName";
+constexpr const char* kPlaceStoreFile = "player.ini";
+
+std::filesystem::path DataFolder() {
+    return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .toStdString();
+}
 
 // The document names no filter, so every file is offered.
 QString AskWithFileDialog(QWidget* parent, bool bSave) {
@@ -26,9 +41,13 @@ QString AskWithFileDialog(QWidget* parent, bool bSave) {
 
 }  // namespace
 
-CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
+CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own, bool bDataFolder)
     : m_bRememberExtras(!own),
-      m_pDoc(std::make_unique<CPlopperDoc>()),
+      m_bDataFolder(bDataFolder && !own),
+      m_roster(DataFolder()),
+      m_place(own ? PlayerPlace{} : StartPlace()),
+      m_pPlaceStore(StoreOf(m_place)),
+      m_pDoc(std::make_unique<CPlopperDoc>(m_place.folder)),
       m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
     m_pDoc->m_onTitleChanged = [this](const std::string& title) {
         m_pFrame->OnTitleChanged(title);
@@ -45,10 +64,11 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
     // A pause pressed during a level screen would land on the next level unasked.
     m_pump.Drop(m_pFrame->Action(ID_FILE_PAUSE));
     m_askFileName = [this](bool bSave) { return AskWithFileDialog(m_pFrame.get(), bSave); };
-    ApplyExtras(own ? *own : m_extras.Switches());
+    ApplyExtras(own ? *own : Extras().Switches());
     if (m_bRememberExtras) {
-        g_bSoundOn = m_extras.SoundsOn() ? 1 : 0;
+        g_bSoundOn = Extras().SoundsOn() ? 1 : 0;
     }
+    m_pFrame->SetPlayerName(m_place.name);
 }
 
 CPlopperApp::~CPlopperApp() {
@@ -68,6 +88,9 @@ bool CPlopperApp::InitInstance() {
     View().OnInitialUpdate();
     ShowMaximized();
     m_fileNotice.WindowShown();
+    if (!m_strPlayerGone.empty()) {
+        AfxMessageBox(std::exchange(m_strPlayerGone, {}));
+    }
     return true;
 }
 
@@ -116,6 +139,8 @@ void CPlopperApp::OnCommand(int nId) {
             return OnExtrasLearningHelp();
         case ID_EXTRAS_CALM_POND:
             return OnExtrasCalmPond();
+        case ID_EXTRAS_PLAYER:
+            return OnExtrasPlayer();
         default:
             return;
     }
@@ -186,7 +211,7 @@ void CPlopperApp::OnOptionsSounds() {
     const int bWasOn = g_bSoundOn;
     m_pDoc->OnOptionsSounds();
     if (m_bRememberExtras && g_bSoundOn != bWasOn) {
-        m_extras.SetSoundsOn(g_bSoundOn != 0);
+        Extras().SetSoundsOn(g_bSoundOn != 0);
     }
 }
 
@@ -218,7 +243,8 @@ void CPlopperApp::FlipExtra(bool ExtraSwitches::*pSwitch, void (CExtraSettings::
     ExtraSwitches switches = CurrentExtras();
     switches.*pSwitch = !(switches.*pSwitch);
     if (m_bRememberExtras) {
-        (m_extras.*remember)(switches.*pSwitch);
+        CExtraSettings extras = Extras();
+        (extras.*remember)(switches.*pSwitch);
     }
     ApplyExtras(switches);
 }
@@ -237,4 +263,90 @@ void CPlopperApp::OnExtrasLearningHelp() {
 
 void CPlopperApp::OnExtrasCalmPond() {
     FlipExtra(&ExtraSwitches::bCalmPond, &CExtraSettings::SetCalmPond);
+}
+
+PlayerPlace CPlopperApp::StartPlace() {
+    const std::string remembered = m_settings.value(kPlayerKey).toString().toStdString();
+    const std::optional<Player> player = m_roster.Find(remembered);
+    if (!remembered.empty() && !player) {
+        const QString name = m_settings.value(kPlayerNameKey).toString();
+        m_strPlayerGone = ToWindows1252(
+            QCoreApplication::translate("CPlopperApp",
+                                        "The player %1 is no longer there, so the game plays "
+                                        "without a player.")
+                .arg(name.isEmpty() ? QString::fromStdString(remembered) : name));
+        m_settings.remove(kPlayerKey);
+        m_settings.remove(kPlayerNameKey);
+    }
+    m_strPlayer = player ? player->folderName : std::string();
+    return PlaceOf(player);
+}
+
+PlayerPlace CPlopperApp::PlaceOf(const std::optional<Player>& player) const {
+    if (player) {
+        return {m_roster.FolderOf(*player), true, player->name};
+    }
+    if (m_bDataFolder) {
+        return {m_roster.DefaultFolder(), true, {}};
+    }
+    return {};
+}
+
+std::unique_ptr<QSettings> CPlopperApp::StoreOf(const PlayerPlace& place) {
+    if (place.folder.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(QFile::decodeName((place.folder / kPlaceStoreFile).c_str()),
+                                       QSettings::IniFormat);
+}
+
+std::optional<Player> CPlopperApp::CurrentPlayer() const {
+    return m_strPlayer.empty() ? std::nullopt : m_roster.Find(m_strPlayer);
+}
+
+// Choosing the one who plays now again changes nothing but a new name in the caption.
+void CPlopperApp::OnExtrasPlayer() {
+    std::string chosen = m_strPlayer;
+    {
+        const CGamePause pause;
+        CPlayerDlg dlg(m_roster, m_strPlayer);
+        if (dlg.DoModal() == IDOK) {
+            chosen = dlg.m_strChosen;
+        }
+    }
+    const std::optional<Player> player = chosen.empty() ? std::nullopt : m_roster.Find(chosen);
+    const std::optional<Player> current = CurrentPlayer();
+    if (chosen == m_strPlayer && (chosen.empty() || current)) {
+        m_place.name = current ? current->name : std::string();
+        m_settings.setValue(kPlayerNameKey, QString::fromStdString(m_place.name));
+        m_pFrame->SetPlayerName(m_place.name);
+        return;
+    }
+    if (m_strPlayer.empty() || current) {
+        m_pDoc->RecordGame();
+    }
+    PlayAs(player);
+}
+
+void CPlopperApp::PlayAs(const std::optional<Player>& player) {
+    m_strPlayer = player ? player->folderName : std::string();
+    m_place = PlaceOf(player);
+    m_pPlaceStore = StoreOf(m_place);
+    if (player) {
+        m_settings.setValue(kPlayerKey, QString::fromStdString(player->folderName));
+        m_settings.setValue(kPlayerNameKey, QString::fromStdString(player->name));
+    } else {
+        m_settings.remove(kPlayerKey);
+        m_settings.remove(kPlayerNameKey);
+    }
+    m_settings.sync();
+    ApplyExtras(Extras().Switches());
+    g_bSoundOn = Extras().SoundsOn() ? 1 : 0;
+    m_pFrame->SetPlayerName(m_place.name);
+    m_strPathName.clear();
+    m_pDoc->UseDataFolder(m_place.folder);
+    View().OnInitialUpdate();
+    if (m_onPlayerChanged) {
+        m_onPlayerChanged(m_place);
+    }
 }

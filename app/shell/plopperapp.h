@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/document/datafilenotice.h"
+#include "app/document/playerplace.h"
 #include "app/shell/extrasettings.h"
+#include "app/shell/playerroster.h"
 #include "app/shell/recentfilelist.h"
 #include "app/shell/windowsystempump.h"
 
@@ -24,10 +26,19 @@ public:
     // Asks the player for a file name to open (bSave false) or to save to; empty for none.
     using FileNamePrompt = std::function<QString(bool bSave)>;
 
-    // The document reads the state file of the current directory here. Without `own`, the
-    // Extras switches are those the settings store remembers, and every flip is remembered
-    // there; a run given switches of its own (the demo) neither reads nor changes the store's.
-    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt);
+    // Called with the new place whenever the one who plays changes.
+    using PlayerChangeHandler = std::function<void(const PlayerPlace&)>;
+
+    // The document reads the state file of the player's place here. Without `own`, the game
+    // plays as the player the settings store remembers (none when that player's folder is
+    // gone, which InitInstance tells), and the Extras switches are those remembered for that
+    // player, every flip being remembered there too. With no player, the two data files lie in
+    // the current directory and the switches in the settings store; with `bDataFolder`, both
+    // lie in the data folder's "default" folder instead. A run given switches of its own (the
+    // demo) plays as no player in the current directory and neither reads nor changes any
+    // remembered choice.
+    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt,
+                         bool bDataFolder = false);
     ~CPlopperApp();
     CPlopperApp(const CPlopperApp&) = delete;
     CPlopperApp& operator=(const CPlopperApp&) = delete;
@@ -54,15 +65,33 @@ public:
     void OnExtrasFairDeal();
     void OnExtrasLearningHelp();
     void OnExtrasCalmPond();
+    // The Players dialog; playing as another player (or as none) switches the data files, the
+    // Extras switches and the high score table to theirs, after offering the game to the old
+    // table (unless its player was removed), and starts a new game. The choice is remembered.
+    void OnExtrasPlayer();
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
     CPlopperView& View();
     CWindowSystemPump& Pump() { return m_pump; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    const PlayerPlace& Place() const { return m_place; }
+    CPlayerRoster& Roster() { return m_roster; }
+    void SetPlayerChangeHandler(PlayerChangeHandler handler) {
+        m_onPlayerChanged = std::move(handler);
+    }
     void SetFileNamePrompt(FileNamePrompt prompt) { m_askFileName = std::move(prompt); }
 
 private:
+    // The place of the player the settings store remembers; a gone one is forgotten and noted.
+    PlayerPlace StartPlace();
+    PlayerPlace PlaceOf(const std::optional<Player>& player) const;
+    // The remembered player, when there is one and their folder is still there.
+    std::optional<Player> CurrentPlayer() const;
+    void PlayAs(const std::optional<Player>& player);
+    // The store of the place's Extras switches; null for the settings store itself.
+    static std::unique_ptr<QSettings> StoreOf(const PlayerPlace& place);
+    CExtraSettings Extras() { return CExtraSettings(m_pPlaceStore ? *m_pPlaceStore : m_settings); }
     void ShowMaximized();
     // The document now belongs to the file: its name becomes the title and a recent file.
     void SetPathName(const QString& path);
@@ -76,8 +105,14 @@ private:
 
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
-    CExtraSettings m_extras{m_settings};
-    bool m_bRememberExtras = true;  // also the Sounds choice
+    bool m_bRememberExtras = true;  // also the Sounds choice and the player
+    bool m_bDataFolder = false;
+    CPlayerRoster m_roster;
+    std::string m_strPlayerGone;  // told once the window is up
+    std::string m_strPlayer;      // the folder name of the one who plays; empty: none
+    PlayerPlace m_place;          // after the two above, which StartPlace sets
+    std::unique_ptr<QSettings> m_pPlaceStore;
+    PlayerChangeHandler m_onPlayerChanged;
     CWindowSystemPump m_pump;
     CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
     std::unique_ptr<CPlopperDoc> m_pDoc;

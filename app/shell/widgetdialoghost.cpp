@@ -1,5 +1,6 @@
 #include "app/shell/widgetdialoghost.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -16,6 +17,12 @@
 #include "app/shell/forms/highscoreform.h"
 #include "app/shell/forms/mistakesform.h"
 #include "app/shell/forms/newhighscoreform.h"
+#include "app/shell/forms/playerform.h"
+#include "app/shell/forms/playernameform.h"
+#include "app/shell/forms/questionform.h"
+#include "app/shell/playerdlg.h"
+#include "app/shell/playernamedlg.h"
+#include "app/shell/questiondlg.h"
 #include "platform/drawing/qtbridge.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
@@ -43,12 +50,24 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
             return new CEqnRangesForm(pParent, static_cast<CEqnRangesDlg&>(dialog));
         case CMistakesDlg::IDD:
             return new CMistakesForm(pParent, static_cast<CMistakesDlg&>(dialog));
+        case CPlayerDlg::IDD:
+            return new CPlayerForm(pParent, static_cast<CPlayerDlg&>(dialog));
+        case CPlayerNameDlg::IDD:
+            return new CPlayerNameForm(pParent, static_cast<CPlayerNameDlg&>(dialog));
+        case CQuestionDlg::IDD:
+            return new CQuestionForm(pParent, static_cast<CQuestionDlg&>(dialog));
         default:
             return nullptr;
     }
 }
 
 }  // namespace
+
+// A dialog asked from within another (a name asked by the Players dialog) sits over it.
+QWidget* CWidgetDialogHost::Parent() const {
+    QWidget* pModal = QApplication::activeModalWidget();
+    return pModal != nullptr ? pModal : m_pParent;
+}
 
 CWidgetDialogHost::CWidgetDialogHost(QWidget* pParent) : m_pParent(pParent) {
     SetDialogHost(this);
@@ -61,7 +80,7 @@ CWidgetDialogHost::~CWidgetDialogHost() {
 // A form closed together with its parent window counts as cancelled.
 int CWidgetDialogHost::RunModal(CDialog& dialog) {
     dialog.OnInitDialog();
-    const QPointer<CFormDialog> pForm = MakeForm(dialog, m_pParent);
+    const QPointer<CFormDialog> pForm = MakeForm(dialog, Parent());
     if (pForm.isNull()) {
         return IDCANCEL;
     }
@@ -75,6 +94,6 @@ int CWidgetDialogHost::RunModal(CDialog& dialog) {
 
 void CWidgetDialogHost::ShowMessage(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Warning, FromWindows1252(caption), FromWindows1252(text),
-                    QMessageBox::Ok, m_pParent);
+                    QMessageBox::Ok, Parent());
     box.exec();
 }

@@ -20,5 +20,7 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
 
 private:
+    QWidget* Parent() const;
+
     QWidget* m_pParent;
 };

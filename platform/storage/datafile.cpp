@@ -56,6 +56,25 @@ bool IsWritable(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0;
 }
 
+// A folder removed while the game runs (a player's, say) is made again at its next use, so
+// what memory holds is not lost with it. A folder that cannot be made fails the open.
+void MakeFolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+}
+
+// The file's folder, or the nearest folder above it that is there.
+std::filesystem::path ExistingFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    while (folder.has_relative_path() && ::access(folder.c_str(), F_OK) != 0) {
+        folder = folder.parent_path();
+    }
+    return folder;
+}
+
 // Taken after the failure, before the file is made read-only again: a read-only folder is the
 // reason only where the file itself could not be written in place either.
 std::string Reason(const std::string& path, int nOsError) {
@@ -63,8 +82,9 @@ std::string Reason(const std::string& path, int nOsError) {
     const std::filesystem::path file = AbsolutePath(target);
     const bool bFileThere = ::access(target.c_str(), F_OK) == 0;
     const bool bFileWritable = bFileThere && IsWritable(target);
-    if (!bFileWritable && !IsWritable(FolderOf(target))) {
-        return file.parent_path().string() + " is read-only";
+    const std::filesystem::path folder = ExistingFolderOf(file);
+    if (!bFileWritable && !IsWritable(folder)) {
+        return folder.string() + " is read-only";
     }
     if (bFileThere && !bFileWritable) {
         return file.string() + " is read-only";
@@ -99,6 +119,7 @@ void UseDataFile(const std::string& path, const std::string& subject,
     std::string problem;
     try {
         CFile file;
+        MakeFolderOf(path);
         OpenForReadWrite(file, path);
         use(file);
         file.Close();

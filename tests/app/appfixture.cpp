@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -28,6 +29,7 @@ CPoint Centre(const CRect& rc) {
 
 AppFixture::AppFixture() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_settingsDir.path() + "/data"));
     g_random.m_nState = 20240611;
     g_bSoundOn = 1;
     g_bGameActive = 1;

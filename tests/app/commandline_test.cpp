@@ -56,4 +56,15 @@ TEST(CommandLineTest, ReadsEachFormAndRefusesWhatItDoesNotKnow) {
     }
 }
 
+// The desktop entry starts the game with --data-folder; it takes no value.
+TEST(CommandLineTest, DataFolderIsAFlagThatHelpNames) {
+    const CommandLine line = ParseCommandLine({"--data-folder", "--seed", "3", "game.plp"});
+    EXPECT_EQ(line.action, Action::Play);
+    EXPECT_TRUE(line.bDataFolder);
+    EXPECT_EQ(line.file, "game.plp");
+    EXPECT_FALSE(ParseCommandLine({"game.plp"}).bDataFolder);
+    EXPECT_EQ(ParseCommandLine({"--data-folder=x"}).action, Action::Error);
+    EXPECT_NE(UsageText("munchy-didu").find("--data-folder"), std::string::npos);
+}
+
 }  // namespace

@@ -109,4 +109,23 @@ TEST_F(DataFileTest, AFileThatCannotBeMadeInAReadOnlyFolderIsToldOncePerUse) {
                                                    fs::current_path().string() + " is read-only."});
 }
 
+// A player's folder removed while the game runs: the next save makes it again.
+TEST_F(DataFileTest, AFolderRemovedBetweenUsesIsMadeAgainAtTheNextUse) {
+    const std::string path = "gone/deeper/" + std::string(kName);
+    UseDataFile(path, "Your things", [&](CFile& file) {
+        StoreDataFile(file, path, [](CArchive& ar) { ar << 'x'; });
+    });
+    EXPECT_EQ(ReadAll(path), "x");
+    EXPECT_EQ(m_problems, std::vector<std::string>{});
+}
+
+TEST_F(DataFileTest, AFolderThatCannotBeMadeNamesTheReadOnlyFolderAboveIt) {
+    fs::permissions(".", kReadOnlyFolder);
+    const ScopedUnprivileged user;
+    UseDataFile("sub/" + std::string(kName), "Your things", [](CFile&) {});
+    EXPECT_EQ(Names(), std::vector<std::string>{});
+    EXPECT_EQ(m_problems, std::vector<std::string>{"Your things cannot be saved: " +
+                                                   fs::current_path().string() + " is read-only."});
+}
+
 }  // namespace
