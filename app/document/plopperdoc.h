@@ -47,11 +47,11 @@ public:
     // The document's own record: the leading and the trailing marker texts. An archive error
     // ends it silently; texts read before it keep their new values.
     virtual void Serialize(CArchive& ar);
-    // bSave 1 writes the state file in the data folder (markers, high score table, Play Hard), 0 reads it; an empty
-    // file is written at once. A file that cannot be used is given up (and told to the data
-    // files' problem handler); a write never damages the old file. A file whose loading stopped
-    // at an archive error is copied to MFALGI.plp.damaged (.1, .2, ... when taken) before the
-    // first write over it, and the player is told where. The file is left read-only.
+    // bSave 1 writes the state file in the data folder (markers, high score table, Play Hard), 0
+    // reads it; an empty file is written at once. A file that cannot be used is given up (and told
+    // to the data files' problem handler); a write never damages the old file. A file whose loading
+    // stopped at an archive error is copied to MFALGI.plp.damaged (.1, .2, ... when taken) before
+    // the first write over it, and the player is told where. The file is left read-only.
     void UpdateStateFile(int bSave);
 
     // UTF-8: a saved document takes its file's name as its title.

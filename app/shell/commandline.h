@@ -9,8 +9,9 @@
 // 4294967295: the random source starts there instead of at the time of day, so a game
 // replays exactly), --demo DIR (the game plays itself once and saves screenshots in DIR),
 // --data-folder (with no player chosen, the data files and Extras switches lie in the game's
-// data folder instead of the current directory). "--seed=N" and "--demo=DIR" are accepted too. One argument that is not an option names a
-// file to open once the game has started, as Open does; after "--" every argument is a file.
+// data folder instead of the current directory). "--seed=N" and "--demo=DIR" are accepted too. One
+// argument that is not an option names a file to open once the game has started, as Open does;
+// after "--" every argument is a file.
 struct CommandLine {
     enum class Action { Play, Help, Version, Demo, Error };
 

@@ -37,8 +37,7 @@ public:
     // lie in the data folder's "default" folder instead. A run given switches of its own (the
     // demo) plays as no player in the current directory and neither reads nor changes any
     // remembered choice.
-    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt,
-                         bool bDataFolder = false);
+    explicit CPlopperApp(std::optional<ExtraSwitches> own = std::nullopt, bool bDataFolder = false);
     ~CPlopperApp();
     CPlopperApp(const CPlopperApp&) = delete;
     CPlopperApp& operator=(const CPlopperApp&) = delete;

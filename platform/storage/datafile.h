@@ -15,11 +15,11 @@ using DataFileProblemHandler = std::function<void(const std::string& sentence)>;
 void SetDataFileProblemHandler(DataFileProblemHandler handler);
 
 // One use of a data file: opens it for reading and writing, creating it (and its folder) when
-// missing and never truncating it (a read-only file is made writable first), hands it to `use`, closes it and
-// leaves it read-only, also when the use failed. A file that can be neither opened for writing
-// nor made writable is given up. File and archive errors end the use; every failure is told to
-// the problem handler as "`subject` cannot be saved: REASON.", where REASON names the read-only
-// folder (absolute; the nearest one that is there, when the file's own is missing), the
+// missing and never truncating it (a read-only file is made writable first), hands it to `use`,
+// closes it and leaves it read-only, also when the use failed. A file that can be neither opened
+// for writing nor made writable is given up. File and archive errors end the use; every failure is
+// told to the problem handler as "`subject` cannot be saved: REASON.", where REASON names the
+// read-only folder (absolute; the nearest one that is there, when the file's own is missing), the
 // read-only file, or quotes the system's error for the file.
 void UseDataFile(const std::string& path, const std::string& subject,
                  const std::function<void(CFile&)>& use);

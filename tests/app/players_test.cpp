@@ -210,8 +210,7 @@ TEST_F(PlayersTest, RemoveAsksFirstAndRemovesOnlyThatPlayer) {
     EXPECT_EQ(m_pApp->Place().name, "");
     EXPECT_FALSE(Caption().contains("Anna"));
     EXPECT_EQ(Board().m_HighScores.m_nScores[0], 0);
-    EXPECT_EQ(m_host.m_shownTemplates,
-              (std::vector<int>{CPlayerDlg::IDD, CQuestionDlg::IDD}));
+    EXPECT_EQ(m_host.m_shownTemplates, (std::vector<int>{CPlayerDlg::IDD, CQuestionDlg::IDD}));
 }
 
 TEST_F(PlayersTest, BadNamesAreRefusedWithTheirReasons) {
@@ -232,8 +231,8 @@ TEST_F(PlayersTest, BadNamesAreRefusedWithTheirReasons) {
         AddPlayer(c.name);
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
         // The name is asked again, and closing that question makes nobody.
-        EXPECT_EQ(m_host.m_shownTemplates, (std::vector<int>{CPlayerDlg::IDD, CPlayerNameDlg::IDD,
-                                                             CPlayerNameDlg::IDD}));
+        EXPECT_EQ(m_host.m_shownTemplates,
+                  (std::vector<int>{CPlayerDlg::IDD, CPlayerNameDlg::IDD, CPlayerNameDlg::IDD}));
         EXPECT_EQ(Names(), std::vector<std::string>{"Anna"});
     }
     m_host.m_messages.clear();

@@ -112,9 +112,8 @@ TEST_F(DataFileTest, AFileThatCannotBeMadeInAReadOnlyFolderIsToldOncePerUse) {
 // A player's folder removed while the game runs: the next save makes it again.
 TEST_F(DataFileTest, AFolderRemovedBetweenUsesIsMadeAgainAtTheNextUse) {
     const std::string path = "gone/deeper/" + std::string(kName);
-    UseDataFile(path, "Your things", [&](CFile& file) {
-        StoreDataFile(file, path, [](CArchive& ar) { ar << 'x'; });
-    });
+    UseDataFile(path, "Your things",
+                [&](CFile& file) { StoreDataFile(file, path, [](CArchive& ar) { ar << 'x'; }); });
     EXPECT_EQ(ReadAll(path), "x");
     EXPECT_EQ(m_problems, std::vector<std::string>{});
 }
