@@ -317,9 +317,11 @@ void CPlopperApp::OnExtrasPlayer() {
     const std::optional<Player> player = chosen.empty() ? std::nullopt : m_roster.Find(chosen);
     const std::optional<Player> current = CurrentPlayer();
     if (chosen == m_strPlayer && (chosen.empty() || current)) {
-        m_place.name = current ? current->name : std::string();
-        m_settings.setValue(kPlayerNameKey, QString::fromStdString(m_place.name));
-        m_pFrame->SetPlayerName(m_place.name);
+        if (current) {
+            m_place.name = current->name;
+            m_settings.setValue(kPlayerNameKey, QString::fromStdString(m_place.name));
+            m_pFrame->SetPlayerName(m_place.name);
+        }
         return;
     }
     if (m_strPlayer.empty() || current) {
