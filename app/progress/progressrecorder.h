@@ -36,6 +36,8 @@ public:
     std::int64_t CurrentGame() const {
         return m_nWrittenGameOfRun == m_nGameOfRun ? m_nGame : 0;
     }
+    // The local date and time the game in play began.
+    const QString& GameStartedAt() const { return m_strGameStarted; }
     // The message due to the player, once; empty when none is.
     QString TakeMessage();
 

@@ -20,3 +20,4 @@ constexpr int ID_EXTRAS_FAIR_DEAL = 32792;
 constexpr int ID_EXTRAS_MISTAKES = 32793;
 constexpr int ID_EXTRAS_LEARNING_HELP = 32795;
 constexpr int ID_EXTRAS_CALM_POND = 32796;
+constexpr int ID_EXTRAS_PROGRESS = 32797;

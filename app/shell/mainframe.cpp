@@ -62,6 +62,10 @@ const MenuItem kExtrasMenu[] = {
      "&Calm Pond",
      {},
      "Bugs and tadpoles at half speed, the time bonus draining at half the rate"},
+    {ID_EXTRAS_PROGRESS,
+     "&Progress...",
+     {},
+     "See the player's progress: games, accuracy by kind of equation, the equations missed"},
 };
 
 const MenuItem kHelpMenu[] = {

@@ -9,10 +9,15 @@
 #include "app/document/aboutdlg.h"
 #include "app/document/documentfile.h"
 #include "app/document/gamepause.h"
+#include "app/document/mistakesdlg.h"
 #include "app/document/plopperdoc.h"
 #include "app/shell/commandids.h"
+#include "app/progress/mistakehistory.h"
+#include "app/progress/progressdlg.h"
+#include "app/progress/progressfolder.h"
 #include "app/shell/mainframe.h"
 #include "app/view/plopperview.h"
+#include "platform/drawing/qtbridge.h"
 #include "platform/services/dialog.h"
 #include "sound/soundplayer.h"
 
@@ -29,7 +34,9 @@ QString AskWithFileDialog(QWidget* parent, bool bSave) {
 CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
     : m_bRememberExtras(!own),
       m_pDoc(std::make_unique<CPlopperDoc>()),
+      m_progress(ProgressFolder()),
       m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
+    m_pDoc->m_board.m_pLevelListener = &m_progress;
     m_pDoc->m_onTitleChanged = [this](const std::string& title) {
         m_pFrame->OnTitleChanged(title);
     };
@@ -40,6 +47,7 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
         m_pFrame->OnViewIdle();
         SyncPauseTick();
         m_pump.DeliverKeptInput();
+        TellProgressMessage();
     });
     m_pump.Hold(&View());
     // A pause pressed during a level screen would land on the next level unasked.
@@ -55,6 +63,7 @@ CPlopperApp::~CPlopperApp() {
     m_pump.Release(&View());
     m_pDoc->m_onTitleChanged = {};
     m_pDoc->m_onUpdateAllViews = {};
+    m_pDoc->m_board.m_pLevelListener = nullptr;
 }
 
 CPlopperView& CPlopperApp::View() {
@@ -111,11 +120,13 @@ void CPlopperApp::OnCommand(int nId) {
         case ID_EXTRAS_FAIR_DEAL:
             return OnExtrasFairDeal();
         case ID_EXTRAS_MISTAKES:
-            return m_pDoc->OnExtrasMistakes();
+            return OnExtrasMistakes();
         case ID_EXTRAS_LEARNING_HELP:
             return OnExtrasLearningHelp();
         case ID_EXTRAS_CALM_POND:
             return OnExtrasCalmPond();
+        case ID_EXTRAS_PROGRESS:
+            return OnExtrasProgress();
         default:
             return;
     }
@@ -237,4 +248,40 @@ void CPlopperApp::OnExtrasLearningHelp() {
 
 void CPlopperApp::OnExtrasCalmPond() {
     FlipExtra(&ExtraSwitches::bCalmPond, &CExtraSettings::SetCalmPond);
+}
+
+void CPlopperApp::TellProgressMessage() {
+    const QString message = m_progress.TakeMessage();
+    if (!message.isEmpty()) {
+        const CGamePause pause;
+        AfxMessageBox(ToWindows1252(message));
+    }
+}
+
+void CPlopperApp::OnExtrasProgress() {
+    const CGamePause pause;
+    CProgressDlg dlg;
+    if (CProgressDb* pDb = m_progress.Db()) {
+        dlg.m_bKept = true;
+        dlg.m_levels = pDb->Levels();
+    }
+    dlg.DoModal();
+}
+
+void CPlopperApp::OnExtrasMistakes() {
+    CProgressDb* pDb = m_progress.Db();
+    if (pDb == nullptr) {
+        return m_pDoc->OnExtrasMistakes();
+    }
+    const CGamePause pause;
+    const CGameBoard& board = m_pDoc->m_board;
+    const std::vector<Mistake>& all = board.m_Mistakes.Mistakes();
+    GameInPlay game{m_progress.CurrentGame(), m_progress.GameStartedAt().toStdString(), {}};
+    game.inPlay.assign(all.begin() + static_cast<std::ptrdiff_t>(
+                                         std::min(board.m_nLevelFirstMistake, all.size())),
+                       all.end());
+    CMistakesDlg dlg;
+    dlg.m_mistakes = all;
+    dlg.m_games = MistakesByGame(pDb->Levels(), game);
+    dlg.DoModal();
 }

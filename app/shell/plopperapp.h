@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/document/datafilenotice.h"
+#include "app/progress/progressrecorder.h"
 #include "app/shell/extrasettings.h"
 #include "app/shell/recentfilelist.h"
 #include "app/shell/windowsystempump.h"
@@ -54,6 +55,10 @@ public:
     void OnExtrasFairDeal();
     void OnExtrasLearningHelp();
     void OnExtrasCalmPond();
+    // My Mistakes: with progress kept, every game's wrong bugs, newest first.
+    void OnExtrasMistakes();
+    // The current player's progress report.
+    void OnExtrasProgress();
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
@@ -73,6 +78,8 @@ private:
     void FlipExtra(bool ExtraSwitches::*pSwitch, void (CExtraSettings::*remember)(bool));
     // The Pause tick follows the board, which a click or a new game also resumes.
     void SyncPauseTick();
+    // A message of the progress database, once the game can show it.
+    void TellProgressMessage();
 
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
@@ -81,6 +88,7 @@ private:
     CWindowSystemPump m_pump;
     CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
     std::unique_ptr<CPlopperDoc> m_pDoc;
+    CProgressRecorder m_progress;
     std::unique_ptr<CMainFrame> m_pFrame;
     FileNamePrompt m_askFileName;
     QString m_strPathName;

@@ -9,6 +9,7 @@
 #include "app/document/eqnsettingsdlg.h"
 #include "app/document/mistakesdlg.h"
 #include "app/document/soundsdlg.h"
+#include "app/progress/progressdlg.h"
 #include "app/shell/forms/aboutform.h"
 #include "app/shell/forms/checkform.h"
 #include "app/shell/forms/eqnrangesform.h"
@@ -16,6 +17,7 @@
 #include "app/shell/forms/highscoreform.h"
 #include "app/shell/forms/mistakesform.h"
 #include "app/shell/forms/newhighscoreform.h"
+#include "app/shell/forms/progressform.h"
 #include "platform/drawing/qtbridge.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
@@ -43,6 +45,8 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
             return new CEqnRangesForm(pParent, static_cast<CEqnRangesDlg&>(dialog));
         case CMistakesDlg::IDD:
             return new CMistakesForm(pParent, static_cast<CMistakesDlg&>(dialog));
+        case CProgressDlg::IDD:
+            return new CProgressForm(pParent, static_cast<CProgressDlg&>(dialog));
         default:
             return nullptr;
     }

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "app/progress/equationkind.h"
+#include "app/progress/mistakehistory.h"
 #include "app/progress/progresscsv.h"
 #include "app/progress/progressdb.h"
 #include "app/progress/progressfigures.h"
@@ -215,6 +216,38 @@ TEST_F(ProgressTest, ALevelThatFindsTheDatabaseLockedIsWrittenWithTheNextOneAndS
     EXPECT_NE(rows[0].nGame, rows[1].nGame) << "the first level's game ended before";
     EXPECT_EQ(rows[1].nGame, rows[2].nGame);
     EXPECT_EQ(recorder.CurrentGame(), rows[2].nGame);
+}
+
+TEST_F(ProgressTest, MyMistakesListsEveryGameNewestFirstWithTheLevelInPlay) {
+    RecordScriptedGames();
+    CProgressDb db(Folder());
+    const LevelRows rows = db.Levels();
+    struct Case {
+        GameInPlay game;
+        std::vector<std::pair<std::string, std::vector<std::string>>> expected;
+    };
+    const std::vector<std::string> firstGame = {"2 + 3 x 2", "a + 3", "12 \xF7 4", "a + 3",
+                                                "3 x 2", "a + 3"};
+    const Case cases[] = {
+        {{rows.back().nGame, "later", {{1, "7 - 1", '\0', 6, 5}}},
+         {{"2023-11-14 22:16:20", {"7 - 1", "a + 3"}}, {"2023-11-14 22:13:20", firstGame}}},
+        {{0, "2023-11-14 23:00:00", {{1, "7 - 1", '\0', 6, 5}}},
+         {{"2023-11-14 23:00:00", {"7 - 1"}},
+          {"2023-11-14 22:16:20", {"a + 3"}},
+          {"2023-11-14 22:13:20", firstGame}}},
+        {{0, "2023-11-14 23:00:00", {}},
+         {{"2023-11-14 22:16:20", {"a + 3"}}, {"2023-11-14 22:13:20", firstGame}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+        for (const GameMistakes& game : MistakesByGame(rows, c.game)) {
+            shown.emplace_back(game.strStarted, std::vector<std::string>{});
+            for (const Mistake& mistake : game.mistakes) {
+                shown.back().second.push_back(mistake.strEquation);
+            }
+        }
+        EXPECT_EQ(shown, c.expected) << c.game.nGame;
+    }
 }
 
 TEST_F(ProgressTest, NoFolderKeepsNoProgress) {
