@@ -101,8 +101,8 @@ void DrawMissed(QPainter& p, QRectF& rc, const ProgressFigures& f, double fSize)
             text += Tr(" (a was %1)").arg(QChar(m.cVariable));
         }
         Line(p, rc,
-             QCoreApplication::translate("ProgressReport", "%1: %n time(s)", nullptr, m.nTimes)
-                 .arg(text),
+             m.nTimes == 1 ? Tr("%1: once").arg(text)
+                           : Tr("%1: %2 times").arg(text).arg(m.nTimes),
              fSize);
     }
 }

@@ -49,7 +49,8 @@ bool WriteCsv(const QString& path, const LevelRows& rows) {
 }  // namespace
 
 CProgressForm::CProgressForm(QWidget* pParent, const CProgressDlg& dlg)
-    : CFormDialog(pParent, tr("Progress"), {400, 230}), m_dlg(dlg) {
+    : CFormDialog(pParent, tr("Progress"), dlg.m_bKept ? QSize(420, 440) : QSize(300, 80)),
+      m_dlg(dlg) {
     if (!dlg.m_bKept) {
         auto* pHow = new QLabel(
             tr("No progress is kept for this game yet. Choose a player (Extras, Player...) "
