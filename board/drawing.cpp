@@ -10,6 +10,7 @@
 #include "board/globals.h"
 #include "board/pond.h"
 #include "board/rings.h"
+#include "board/saturating.h"
 #include "equations/random.h"
 #include "graphics/sprite.h"
 #include "platform/drawing/colours.h"
@@ -196,6 +197,13 @@ void CountDownBonus(CGameBoard& board) {
     }
 }
 
+// A frame is a tenth of a second; the clock stands still while paused or behind a box.
+void CountPlayTime(CGameBoard& board) {
+    if (g_bGameActive && !board.m_bPaused) {
+        board.m_nLevelTenths = SaturatingAdd(board.m_nLevelTenths, 1);
+    }
+}
+
 void DrawBonusText(CGameBoard& board, CDC* pDC) {
     char szBonus[24];
     std::snprintf(szBonus, sizeof szBonus, "+ %d!", board.m_nBonus);
@@ -225,6 +233,7 @@ void DrawPausedScreen(CGameBoard& board, CDC* pDC) {
 
 void CGameBoard::DrawFrame(CDC* pDC) {
     ShowDueFairDealWarning();
+    CountPlayTime(*this);
     pDC->SetTextColor(kWhite);
     pDC->SetBkMode(TRANSPARENT);
     CFont* pLabelFont = m_EqnGen.m_bThreeTerm ? &m_fontSmall : &m_fontLarge;

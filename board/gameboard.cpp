@@ -123,6 +123,9 @@ void CGameBoard::NewGame() {
     m_nAccuracyBonus = 0;
     m_bLastRight = 0;
     m_nStreak = 0;
+    if (m_pLevelListener != nullptr) {
+        m_pLevelListener->GameStarted();
+    }
 }
 
 int CGameBoard::SetDiduCount(int n) {

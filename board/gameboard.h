@@ -5,6 +5,7 @@
 
 #include "board/didusprite.h"
 #include "board/labelsprite.h"
+#include "board/levelrecord.h"
 #include "board/mistakelog.h"
 #include "board/tadpolesprite.h"
 #include "board/wrongbugnote.h"
@@ -172,4 +173,10 @@ public:
     int m_bLearningHelp = 0;
     CWrongBugNote m_WrongBugNote;  // the last wrong bug's, drawn with learning help only
     int m_bCalmPond = 0;  // bugs and tadpoles at half speed, the time bonus at half the rate
+    // The level in play as its record will count it: from its set-up on.
+    int m_nLevelTenths = 0;
+    int m_nLevelStartScore = 0;
+    std::size_t m_nLevelFirstMistake = 0;
+    // Told of game starts and level ends; not owned, may be null.
+    ILevelListener* m_pLevelListener = nullptr;
 };

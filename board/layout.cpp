@@ -87,8 +87,11 @@ void CGameBoard::StartLevel() {
 
 // The scatter of this level uses the spread stored by the previous set-up, clamped to 1..4;
 // the bug count uses the new one, which is stored unclamped for the next level. The keyboard's
-// ring starts on the new level's leftmost bug.
+// ring starts on the new level's leftmost bug; the level's record counts from here.
 void CGameBoard::SetupLevel(int nSpread, int /*nUnused*/) {
+    m_nLevelTenths = 0;
+    m_nLevelStartScore = m_nScore;
+    m_nLevelFirstMistake = m_Mistakes.Mistakes().size();
     m_nSelDidu = 0;
     m_nRingBug = -1;
     m_nSpread = std::clamp(m_nSpread, 1, 4);

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "board/balltext.h"
 #include "board/centredtext.h"
@@ -142,6 +145,37 @@ void TallyBonuses(CGameBoard& board, CDC* pDC) {
     }
 }
 
+// The level as it stood when its last bug was eaten, before the tally moved its bonuses.
+LevelRecord RecordOfLevel(const CGameBoard& board) {
+    LevelRecord record;
+    record.nLevel = board.m_nLevel;
+    record.nFrogs = board.m_nFrogs;
+    record.nBugs = board.m_nBugs;
+    const std::int64_t nWrong = std::int64_t{board.m_nBugs} - board.m_nNetRight;
+    record.nWrongClicks = static_cast<int>(std::clamp<std::int64_t>(nWrong, 0, INT_MAX));
+    record.nPlayTenths = board.m_nLevelTenths;
+    record.nPoints = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{board.m_nScore} - board.m_nLevelStartScore, INT_MIN, INT_MAX));
+    record.nTimeBonus = std::max(board.m_nBonus, 0);
+    record.nAccuracyBonus = std::max(board.m_nAccuracyBonus, 0);
+    const std::vector<Mistake>& all = board.m_Mistakes.Mistakes();
+    const std::size_t nFirst = std::min(board.m_nLevelFirstMistake, all.size());
+    record.mistakes.assign(all.begin() + static_cast<std::ptrdiff_t>(nFirst), all.end());
+    const int nBugs = std::clamp(board.m_nBugs, 0, CGameBoard::kBugSlots);
+    for (int i = 0; i < nBugs; ++i) {
+        if (const auto& pBug = board.m_pBugs[static_cast<std::size_t>(i)]) {
+            record.equations.push_back(pBug->m_strLabel);
+        }
+    }
+    return record;
+}
+
+void TellLevelFinished(const CGameBoard& board, const LevelRecord& record) {
+    if (board.m_pLevelListener != nullptr) {
+        board.m_pLevelListener->LevelFinished(record);
+    }
+}
+
 // The smallest whole number of draws not below nCount times the share, both in single
 // precision; the count is at most kMaxDrawingPasses, so the product converts safely.
 int DrawsFor(int nCount, float fShare) {
@@ -154,7 +188,7 @@ void DrawMessage(CDC* pDC, const std::string& strMessage) {
 
 // At most f wrong clicks move up and add a frog; more than 2f move down (never below level 1)
 // and take a frog away; anything between keeps level and frogs.
-void DecidePromotion(CGameBoard& board, CDC* pDC) {
+LevelOutcome DecidePromotion(CGameBoard& board, CDC* pDC) {
     const std::int64_t d = std::int64_t{board.m_nNetRight} - board.m_nBugs;
     const int f = board.m_nFrogs;
     if (d >= -std::int64_t{f}) {
@@ -163,7 +197,9 @@ void DecidePromotion(CGameBoard& board, CDC* pDC) {
         DrawMessage(pDC,
                     "YIPPEEEEEE!\nGet ready for Level " + std::to_string(board.m_nLevel) + " ...");
         CGameBoard::PlaySound(kSoundPromoted);
-    } else if (d < -2 * std::int64_t{f}) {
+        return LevelOutcome::kPromoted;
+    }
+    if (d < -2 * std::int64_t{f}) {
         CGameBoard::PlaySound(kSoundDemoted);
         board.SetDiduCount(SaturatingAdd(f, -1));
         if (board.m_nLevel > 1) {
@@ -172,17 +208,18 @@ void DecidePromotion(CGameBoard& board, CDC* pDC) {
         } else {
             DrawMessage(pDC, "OH NO!\nYou stay on level 1.");
         }
-    } else {
-        CGameBoard::PlaySound(kSoundJustMissed);
-        board.SetDiduCount(f);
-        DrawMessage(pDC, "ARGH!\nYou just missed Level " +
-                             std::to_string(SaturatingAdd(board.m_nLevel, 1)) + "...");
+        return LevelOutcome::kDemoted;
     }
+    CGameBoard::PlaySound(kSoundJustMissed);
+    board.SetDiduCount(f);
+    DrawMessage(pDC, "ARGH!\nYou just missed Level " +
+                         std::to_string(SaturatingAdd(board.m_nLevel, 1)) + "...");
+    return LevelOutcome::kStayed;
 }
 
 // Turns 1 to 18: the tadpoles still to grow, the swimming tadpole paced by the count, the
-// promotion decision and the next level dealt.
-void ShowTadpolesAndMoveOn(CGameBoard& board, CDC* pDC, int nCount) {
+// promotion decision, the level's record handed on and the next level dealt.
+void ShowTadpolesAndMoveOn(CGameBoard& board, CDC* pDC, int nCount, LevelRecord& record) {
     const std::string strTadpoles = TadpoleText(board.m_nTadpolesLeft);
     DrawCentredText(pDC, strTadpoles, kMessageBand);
     CClockWait twoSeconds(2);
@@ -191,13 +228,16 @@ void ShowTadpolesAndMoveOn(CGameBoard& board, CDC* pDC, int nCount) {
     SwimTadpoleUnderBlinkingText(*pStrip, pDC, kTadpoleAt, DrawsFor(nCount, kSwimStepShare),
                                  strTadpoles, kMessageBand);
     pDC->FillSolidRect(kMessageBand, kBlack);
-    DecidePromotion(board, pDC);
+    record.outcome = DecidePromotion(board, pDC);
+    TellLevelFinished(board, record);
     board.StartLevel();
     twoSeconds.Finish();
 }
 
 // Turn 19: no decision and no next level; the view starts a new game at its next frame.
-void EndGame(CGameBoard& board, CDC* pDC) {
+void EndGame(CGameBoard& board, CDC* pDC, LevelRecord& record) {
+    record.outcome = LevelOutcome::kGameOver;
+    TellLevelFinished(board, record);
     board.m_bNewGamePending = 1;
     CGameBoard::PlaySound(kSoundGameOver);
     pDC->FillSolidRect(kMessageBand, kBlack);
@@ -212,6 +252,7 @@ void EndGame(CGameBoard& board, CDC* pDC) {
 
 void CGameBoard::ShowLevelScore(CDC* pDC) {
     const bool bTimeBonus = m_nBonus > 0;
+    LevelRecord record = RecordOfLevel(*this);
     DrawScoreScreen(*this, pDC);
     // The count is shown and paces the tadpole, but no longer sets the bug bonus base: grown
     // with the machine's drawing speed, it made the time bonus measure the computer, not the
@@ -220,14 +261,15 @@ void CGameBoard::ShowLevelScore(CDC* pDC) {
 
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     TallyBonuses(*this, pDC);
+    record.nScore = m_nScore;
     if (bTimeBonus) {
         WaitClockSeconds(1);
     }
     CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
     if (m_nTadpolesLeft > 0) {
-        ShowTadpolesAndMoveOn(*this, pDC, nCount);
+        ShowTadpolesAndMoveOn(*this, pDC, nCount, record);
     } else {
-        EndGame(*this, pDC);
+        EndGame(*this, pDC, record);
     }
     pDC->SelectObject(pOldFont);
     WaitClockSeconds(1);

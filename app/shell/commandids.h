@@ -21,3 +21,4 @@ constexpr int ID_EXTRAS_MISTAKES = 32793;
 constexpr int ID_EXTRAS_LEARNING_HELP = 32795;
 constexpr int ID_EXTRAS_CALM_POND = 32796;
 constexpr int ID_EXTRAS_PLAYER = 32797;
+constexpr int ID_EXTRAS_PROGRESS = 32798;

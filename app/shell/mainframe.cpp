@@ -66,6 +66,10 @@ const MenuItem kExtrasMenu[] = {
      "&Player...",
      {},
      "Choose who plays: each player keeps their own high scores and settings"},
+    {ID_EXTRAS_PROGRESS,
+     "&Progress...",
+     {},
+     "See the player's progress: games, accuracy by kind of equation, the equations missed"},
 };
 
 const MenuItem kHelpMenu[] = {

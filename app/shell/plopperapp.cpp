@@ -13,7 +13,11 @@
 #include "app/document/aboutdlg.h"
 #include "app/document/documentfile.h"
 #include "app/document/gamepause.h"
+#include "app/document/mistakesdlg.h"
 #include "app/document/plopperdoc.h"
+#include "app/progress/mistakehistory.h"
+#include "app/progress/progressdlg.h"
+#include "app/progress/progressfolder.h"
 #include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/playerdlg.h"
@@ -48,7 +52,9 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own, bool bDataFolder)
       m_place(own ? PlayerPlace{} : StartPlace()),
       m_pPlaceStore(StoreOf(m_place)),
       m_pDoc(std::make_unique<CPlopperDoc>(m_place.folder)),
+      m_progress(ProgressFolderOf(m_place)),
       m_pFrame(std::make_unique<CMainFrame>(*m_pDoc)) {
+    m_pDoc->m_board.m_pLevelListener = &m_progress;
     m_pDoc->m_onTitleChanged = [this](const std::string& title) {
         m_pFrame->OnTitleChanged(title);
     };
@@ -59,6 +65,7 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own, bool bDataFolder)
         m_pFrame->OnViewIdle();
         SyncPauseTick();
         m_pump.DeliverKeptInput();
+        TellProgressMessage();
     });
     m_pump.Hold(&View());
     // A pause pressed during a level screen would land on the next level unasked.
@@ -75,6 +82,7 @@ CPlopperApp::~CPlopperApp() {
     m_pump.Release(&View());
     m_pDoc->m_onTitleChanged = {};
     m_pDoc->m_onUpdateAllViews = {};
+    m_pDoc->m_board.m_pLevelListener = nullptr;
 }
 
 CPlopperView& CPlopperApp::View() {
@@ -134,13 +142,15 @@ void CPlopperApp::OnCommand(int nId) {
         case ID_EXTRAS_FAIR_DEAL:
             return OnExtrasFairDeal();
         case ID_EXTRAS_MISTAKES:
-            return m_pDoc->OnExtrasMistakes();
+            return OnExtrasMistakes();
         case ID_EXTRAS_LEARNING_HELP:
             return OnExtrasLearningHelp();
         case ID_EXTRAS_CALM_POND:
             return OnExtrasCalmPond();
         case ID_EXTRAS_PLAYER:
             return OnExtrasPlayer();
+        case ID_EXTRAS_PROGRESS:
+            return OnExtrasProgress();
         default:
             return;
     }
@@ -347,8 +357,43 @@ void CPlopperApp::PlayAs(const std::optional<Player>& player) {
     m_pFrame->SetPlayerName(m_place.name);
     m_strPathName.clear();
     m_pDoc->UseDataFolder(m_place.folder);
+    m_progress.Reopen(ProgressFolderOf(m_place));
     View().OnInitialUpdate();
-    if (m_onPlayerChanged) {
-        m_onPlayerChanged(m_place);
+}
+
+void CPlopperApp::TellProgressMessage() {
+    const QString message = m_progress.TakeMessage();
+    if (!message.isEmpty()) {
+        const CGamePause pause;
+        AfxMessageBox(ToWindows1252(message));
     }
+}
+
+void CPlopperApp::OnExtrasProgress() {
+    const CGamePause pause;
+    CProgressDlg dlg;
+    dlg.m_strPlayer = QString::fromStdString(m_place.name);
+    if (CProgressDb* pDb = m_progress.Db()) {
+        dlg.m_bKept = true;
+        dlg.m_levels = pDb->Levels();
+    }
+    dlg.DoModal();
+}
+
+void CPlopperApp::OnExtrasMistakes() {
+    CProgressDb* pDb = m_progress.Db();
+    if (pDb == nullptr) {
+        return m_pDoc->OnExtrasMistakes();
+    }
+    const CGamePause pause;
+    const CGameBoard& board = m_pDoc->m_board;
+    const std::vector<Mistake>& all = board.m_Mistakes.Mistakes();
+    GameInPlay game{m_progress.CurrentGame(), m_progress.GameStartedAt().toStdString(), {}};
+    game.inPlay.assign(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(board.m_nLevelFirstMistake, all.size())),
+        all.end());
+    CMistakesDlg dlg;
+    dlg.m_mistakes = all;
+    dlg.m_games = MistakesByGame(pDb->Levels(), game);
+    dlg.DoModal();
 }

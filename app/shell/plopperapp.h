@@ -9,6 +9,7 @@
 
 #include "app/document/datafilenotice.h"
 #include "app/document/playerplace.h"
+#include "app/progress/progressrecorder.h"
 #include "app/shell/extrasettings.h"
 #include "app/shell/playerroster.h"
 #include "app/shell/recentfilelist.h"
@@ -25,9 +26,6 @@ class CPlopperApp {
 public:
     // Asks the player for a file name to open (bSave false) or to save to; empty for none.
     using FileNamePrompt = std::function<QString(bool bSave)>;
-
-    // Called with the new place whenever the one who plays changes.
-    using PlayerChangeHandler = std::function<void(const PlayerPlace&)>;
 
     // The document reads the state file of the player's place here. Without `own`, the game
     // plays as the player the settings store remembers (none when that player's folder is
@@ -68,6 +66,10 @@ public:
     // Extras switches and the high score table to theirs, after offering the game to the old
     // table (unless its player was removed), and starts a new game. The choice is remembered.
     void OnExtrasPlayer();
+    // My Mistakes: with progress kept, every game's wrong bugs, newest first.
+    void OnExtrasMistakes();
+    // The current player's progress report.
+    void OnExtrasProgress();
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
@@ -76,9 +78,6 @@ public:
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     const PlayerPlace& Place() const { return m_place; }
     CPlayerRoster& Roster() { return m_roster; }
-    void SetPlayerChangeHandler(PlayerChangeHandler handler) {
-        m_onPlayerChanged = std::move(handler);
-    }
     void SetFileNamePrompt(FileNamePrompt prompt) { m_askFileName = std::move(prompt); }
 
 private:
@@ -101,6 +100,8 @@ private:
     void FlipExtra(bool ExtraSwitches::*pSwitch, void (CExtraSettings::*remember)(bool));
     // The Pause tick follows the board, which a click or a new game also resumes.
     void SyncPauseTick();
+    // A message of the progress database, once the game can show it.
+    void TellProgressMessage();
 
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
@@ -111,10 +112,10 @@ private:
     std::string m_strPlayer;      // the folder name of the one who plays; empty: none
     PlayerPlace m_place;          // after the two above, which StartPlace sets
     std::unique_ptr<QSettings> m_pPlaceStore;
-    PlayerChangeHandler m_onPlayerChanged;
     CWindowSystemPump m_pump;
     CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once
     std::unique_ptr<CPlopperDoc> m_pDoc;
+    CProgressRecorder m_progress;
     std::unique_ptr<CMainFrame> m_pFrame;
     FileNamePrompt m_askFileName;
     QString m_strPathName;

@@ -10,6 +10,7 @@
 #include "app/document/eqnsettingsdlg.h"
 #include "app/document/mistakesdlg.h"
 #include "app/document/soundsdlg.h"
+#include "app/progress/progressdlg.h"
 #include "app/shell/forms/aboutform.h"
 #include "app/shell/forms/checkform.h"
 #include "app/shell/forms/eqnrangesform.h"
@@ -19,6 +20,7 @@
 #include "app/shell/forms/newhighscoreform.h"
 #include "app/shell/forms/playerform.h"
 #include "app/shell/forms/playernameform.h"
+#include "app/shell/forms/progressform.h"
 #include "app/shell/forms/questionform.h"
 #include "app/shell/playerdlg.h"
 #include "app/shell/playernamedlg.h"
@@ -56,6 +58,8 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
             return new CPlayerNameForm(pParent, static_cast<CPlayerNameDlg&>(dialog));
         case CQuestionDlg::IDD:
             return new CQuestionForm(pParent, static_cast<CQuestionDlg&>(dialog));
+        case CProgressDlg::IDD:
+            return new CProgressForm(pParent, static_cast<CProgressDlg&>(dialog));
         default:
             return nullptr;
     }

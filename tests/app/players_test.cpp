@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/document/plopperdoc.h"
+#include "app/progress/progressdb.h"
 #include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
 #include "app/shell/playerdlg.h"
@@ -155,6 +156,31 @@ TEST_F(PlayersTest, TwoPlayersScoresAndSwitchesNeverMix) {
     EXPECT_EQ(ReadBytes(CPlopperDoc::kStateFile), sharedState);
     EXPECT_FALSE(QSettings().contains("Extras/FairDeal"));
     EXPECT_FALSE(QSettings().contains("Extras/BigPond"));
+}
+
+// Each finished level lands in the progress of the one who played it, and no player keeps none.
+TEST_F(PlayersTest, EachPlayersLevelsAreKeptInTheirOwnProgress) {
+    const auto finishLevel = [this] {
+        PassIntro();
+        const int nLevel = Board().m_nLevel;
+        while (Board().m_nLevel == nLevel && EatOneBug()) {
+            Frame();
+        }
+        ASSERT_NE(Board().m_nLevel, nLevel);
+    };
+    AddPlayer("Anna");
+    AddPlayer("Ben");
+    PlayAs("Anna");
+    finishLevel();
+    PlayAs("Ben");
+    finishLevel();
+    finishLevel();
+    const auto levelsOf = [this](const std::string& name) {
+        return CProgressDb(QString::fromStdString(FolderOf(name).string())).Levels().size();
+    };
+    EXPECT_EQ(levelsOf("Anna"), 1u);
+    EXPECT_EQ(levelsOf("Ben"), 2u);
+    EXPECT_FALSE(fs::exists(CProgressDb::kFileName));
 }
 
 // A game left by switching players counts for the one who played it.

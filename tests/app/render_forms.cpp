@@ -1,10 +1,13 @@
-// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it.
+// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it, and the
+// progress report as it prints.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/document/difficultydlg.h"
@@ -12,6 +15,8 @@
 #include "app/document/eqnsettingsdlg.h"
 #include "app/document/mistakesdlg.h"
 #include "app/document/soundsdlg.h"
+#include "app/progress/progressdlg.h"
+#include "app/progress/progressreport.h"
 #include "app/shell/forms/aboutform.h"
 #include "app/shell/forms/checkform.h"
 #include "app/shell/forms/eqnrangesform.h"
@@ -19,8 +24,39 @@
 #include "app/shell/forms/highscoreform.h"
 #include "app/shell/forms/mistakesform.h"
 #include "app/shell/forms/newhighscoreform.h"
+#include "app/shell/forms/progressform.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
+
+namespace {
+
+// Eight games of a child getting better at adding and taking away, then at times.
+LevelRows SampleProgress() {
+    const char* const kLabels[] = {"3 + 4", "a - 2", "6 x 2", "12 \xF7 3", "|2 - 7|", "2 + 3 x 2"};
+    LevelRows rows;
+    for (int nGame = 1; nGame <= 8; ++nGame) {
+        for (int nLevel = 1; nLevel <= 2 + nGame / 2; ++nLevel) {
+            LevelRow row;
+            row.nGame = nGame;
+            row.strGameStarted = "2024-03-0" + std::to_string(nGame) + " 16:00:00";
+            row.strFinishedAt = row.strGameStarted;
+            LevelRecord& l = row.level;
+            l.nLevel = nLevel;
+            l.nBugs = 6 + nLevel;
+            l.nWrongClicks = std::max(0, 6 - nGame + nLevel % 3);
+            for (int i = 0; i < l.nBugs; ++i) {
+                l.equations.push_back(kLabels[(i + nLevel) % 6]);
+            }
+            for (int i = 0; i < l.nWrongClicks; ++i) {
+                l.mistakes.push_back({nLevel, kLabels[(i * 5 + nGame) % 6], '5', 7, 3});
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
@@ -49,6 +85,11 @@ int main(int argc, char** argv) {
                            {2, "a x 6", '4', 24, 18},
                            {2, "|a - 9|", '4', 5, 13},
                            {3, "12 \xF7 a", '6', 2, 3}};
+    CProgressDlg progress;
+    progress.m_bKept = true;
+    progress.m_strPlayer = "Ann";
+    progress.m_levels = SampleProgress();
+    CProgressDlg noProgress;
     const std::pair<const char*, std::function<CFormDialog*()>> forms[] = {
         {"100-instructions", [] { return new CAboutForm(nullptr); }},
         {"232-high-scores", [&] { return new CHighScoreForm(nullptr, table); }},
@@ -66,12 +107,23 @@ int main(int argc, char** argv) {
         {"347-equation-settings", [&] { return new CEqnSettingsForm(nullptr, eqn); }},
         {"360-equation-ranges", [&] { return new CEqnRangesForm(nullptr, ranges); }},
         {"361-my-mistakes", [&] { return new CMistakesForm(nullptr, mistakes); }},
+        {"362-progress", [&] { return new CProgressForm(nullptr, progress); }},
+        {"362-progress-none", [&] { return new CProgressForm(nullptr, noProgress); }},
     };
     for (const auto& [file, make] : forms) {
         const std::unique_ptr<CFormDialog> form(make());
         form->show();
         QApplication::processEvents();
         if (!form->grab().save(dir.filePath(QString(file) + ".png"))) {
+            std::cerr << "cannot write " << file << "\n";
+            return 1;
+        }
+    }
+    // The report as it prints, on both papers.
+    for (const auto& [file, paper] : {std::pair{"362-progress-a4.pdf", QPageSize::A4},
+                                      std::pair{"362-progress-letter.pdf", QPageSize::Letter}}) {
+        if (!WriteProgressPdf(dir.filePath(file), progress.m_strPlayer,
+                              FiguresOf(progress.m_levels), QPageSize(paper))) {
             std::cerr << "cannot write " << file << "\n";
             return 1;
         }

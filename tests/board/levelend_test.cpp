@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/gameboard.h"
@@ -123,6 +124,84 @@ TEST_F(LevelEndTest, WrongClicksDecideUpStayOrDown) {
         EXPECT_EQ(m_pBoard->m_nBugsToEat, m_pBoard->m_nBugs) << "the next level is dealt";
         EXPECT_GT(m_pBoard->m_nBugs, 0);
     }
+}
+
+// Keeps what the board tells it, with the level the board was on when told.
+struct ListenerLog : ILevelListener {
+    void GameStarted() override { ++nGamesStarted; }
+    void LevelFinished(const LevelRecord& record) override {
+        records.push_back(record);
+        nBugsToEatWhenTold.push_back(pBoard->m_nBugsToEat);
+    }
+    const CGameBoard* pBoard = nullptr;
+    int nGamesStarted = 0;
+    std::vector<LevelRecord> records;
+    std::vector<int> nBugsToEatWhenTold;
+};
+
+TEST_F(LevelEndTest, EveryLevelEndHandsOnItsRecordOnceBeforeTheNextLevelIsDealt) {
+    struct Row {
+        int nWrong, nTadpolesLeft;
+        LevelOutcome outcome;
+    };
+    const Row rows[] = {
+        {4, 5, LevelOutcome::kPromoted},
+        {6, 5, LevelOutcome::kStayed},
+        {9, 5, LevelOutcome::kDemoted},
+        {0, 0, LevelOutcome::kGameOver},
+    };
+    CGameBoard& b = *m_pBoard;
+    ListenerLog listener;
+    listener.pBoard = &b;
+    b.m_pLevelListener = &listener;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.nWrong << " wrong, " << row.nTadpolesLeft);
+        listener.records.clear();
+        listener.nBugsToEatWhenTold.clear();
+        b.m_Mistakes.Clear();
+        b.m_Mistakes.Record({5, "4+3", '\0', 7, 6});  // an earlier level's
+        b.m_nLevelFirstMistake = 1;
+        b.m_Mistakes.Record({5, "a+2", '3', 5, 4});
+        FinishedLevel(5, 4, 12, row.nWrong, row.nTadpolesLeft);
+        b.m_nScore = 300;
+        b.m_nLevelStartScore = 180;
+        b.m_nLevelTenths = 457;
+        b.m_nBonus = 30;
+        b.m_nAccuracyBonus = 40;
+        Run();
+        ASSERT_EQ(listener.records.size(), 1u);
+        const LevelRecord& r = listener.records[0];
+        EXPECT_EQ(r.outcome, row.outcome);
+        EXPECT_EQ(std::tie(r.nLevel, r.nFrogs, r.nBugs, r.nWrongClicks, r.nPlayTenths),
+                  std::make_tuple(5, 4, 12, row.nWrong, 457));
+        EXPECT_EQ(std::tie(r.nPoints, r.nTimeBonus, r.nAccuracyBonus, r.nScore),
+                  std::make_tuple(120, 30, 40, 370));
+        ASSERT_EQ(r.mistakes.size(), 1u) << "only this level's wrong bugs";
+        EXPECT_EQ(r.mistakes[0].strEquation, "a+2");
+        EXPECT_EQ(listener.nBugsToEatWhenTold[0], 0) << "told before the next level is dealt";
+        EXPECT_EQ(r.equations.size(), 12u);
+    }
+    b.NewGame();
+    EXPECT_EQ(listener.nGamesStarted, 1);
+}
+
+// A frame is a tenth of a second of play; a paused pond or one held by a box does not count.
+TEST_F(LevelEndTest, TheLevelsPlayTimeCountsOnlyFramesInPlayAndStartsAgainWithEachLevel) {
+    CGameBoard& b = *m_pBoard;
+    b.StartLevel();
+    for (int i = 0; i < 5; ++i) {
+        b.DrawFrame(&m_dc);
+    }
+    b.m_bPaused = 1;
+    b.DrawFrame(&m_dc);
+    b.m_bPaused = 0;
+    {
+        const ScopedValue held(g_bGameActive, 0);
+        b.DrawFrame(&m_dc);
+    }
+    EXPECT_EQ(b.m_nLevelTenths, 5);
+    b.StartLevel();
+    EXPECT_EQ(b.m_nLevelTenths, 0);
 }
 
 TEST_F(LevelEndTest, TheTallyMovesTheTimeBonusInGrowingStepsAndAddsBothBonusesExactly) {

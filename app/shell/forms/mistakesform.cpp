@@ -1,5 +1,6 @@
 #include "app/shell/forms/mistakesform.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -32,20 +33,18 @@ QString Summary(std::size_t nMistakes) {
         .arg(nMistakes);
 }
 
-QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font) {
-    auto* pTable = new QTableWidget(static_cast<int>(mistakes.size()), std::size(kColumns));
+QTableWidget* MakeTable(const QStringList& columns, const std::vector<QStringList>& rows,
+                        const QFont& font) {
+    auto* pTable = new QTableWidget(static_cast<int>(rows.size()), columns.size());
     pTable->setObjectName(ControlName(CMistakesForm::kTableId));
     pTable->setFont(font);
     pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pTable->setSelectionMode(QAbstractItemView::NoSelection);
     pTable->verticalHeader()->setVisible(false);
-    for (int c = 0; c < pTable->columnCount(); ++c) {
-        pTable->setHorizontalHeaderItem(c, new QTableWidgetItem(kColumns[c]));
-    }
-    for (std::size_t r = 0; r < mistakes.size(); ++r) {
-        const QStringList cells = RowOf(mistakes[r]);
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* pItem = new QTableWidgetItem(cells[c]);
+    pTable->setHorizontalHeaderLabels(columns);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            auto* pItem = new QTableWidgetItem(rows[r][c]);
             pItem->setTextAlignment(Qt::AlignCenter);
             pTable->setItem(static_cast<int>(r), c, pItem);
         }
@@ -56,16 +55,74 @@ QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font)
     return pTable;
 }
 
+QStringList Columns() {
+    QStringList columns;
+    for (const char* column : kColumns) {
+        columns << column;
+    }
+    return columns;
+}
+
+QTableWidget* ThisGameTable(const std::vector<Mistake>& mistakes, const QFont& font) {
+    std::vector<QStringList> rows;
+    for (const Mistake& mistake : mistakes) {
+        rows.push_back(RowOf(mistake));
+    }
+    return MakeTable(Columns(), rows, font);
+}
+
+// The first column names the game; its row count per game in order, for the filter.
+QTableWidget* AllGamesTable(const std::vector<GameMistakes>& games, const QFont& font) {
+    std::vector<QStringList> rows;
+    for (const GameMistakes& game : games) {
+        for (const Mistake& mistake : game.mistakes) {
+            rows.push_back(QStringList{QString::fromStdString(game.strStarted)} +
+                           RowOf(mistake));
+        }
+    }
+    return MakeTable(QStringList{QObject::tr("Game of")} + Columns(), rows, font);
+}
+
+// "All games", then each game by when it began, newest first.
+QComboBox* GameFilter(const std::vector<GameMistakes>& games, QTableWidget* pTable) {
+    auto* pFilter = new QComboBox;
+    pFilter->setObjectName(ControlName(CMistakesForm::kGameFilterId));
+    pFilter->addItem(QObject::tr("All games"));
+    for (const GameMistakes& game : games) {
+        pFilter->addItem(QObject::tr("The game of %1 (%2)")
+                             .arg(QString::fromStdString(game.strStarted))
+                             .arg(game.mistakes.size()));
+    }
+    QObject::connect(pFilter, &QComboBox::currentIndexChanged, pTable, [&games, pTable](int n) {
+        int nRow = 0;
+        for (int g = 0; g < static_cast<int>(games.size()); ++g) {
+            for (std::size_t i = 0; i < games[static_cast<std::size_t>(g)].mistakes.size(); ++i) {
+                pTable->setRowHidden(nRow++, n != 0 && n != g + 1);
+            }
+        }
+    });
+    return pFilter;
+}
+
 }  // namespace
 
 CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
     : CFormDialog(pParent, "My Mistakes", {400, 230}) {
     QFont large = font();
     large.setPointSize(kLargePoints);
-    auto* pSummary = new QLabel(Summary(dlg.m_mistakes.size()));
+    const bool bAllGames = !dlg.m_games.empty();
+    auto* pSummary = new QLabel(bAllGames ? tr("Wrong bugs of your games, the newest first. "
+                                               "Each line shows what the bug really came to.")
+                                          : Summary(dlg.m_mistakes.size()));
     pSummary->setFont(large);
     pSummary->setWordWrap(true);
     Controls()->addWidget(pSummary);
-    Controls()->addWidget(MakeTable(dlg.m_mistakes, large), 1);
+    if (bAllGames) {
+        QTableWidget* pTable = AllGamesTable(dlg.m_games, large);
+        Controls()->addWidget(GameFilter(dlg.m_games, pTable));
+        Controls()->addWidget(pTable, 1);
+    } else {
+        Controls()->addWidget(ThisGameTable(dlg.m_mistakes, large), 1);
+    }
     AddButton("OK", IDOK)->setFocus();
 }

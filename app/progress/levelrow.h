@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/levelrecord.h"
+
+// A finished level as the progress database keeps it, with the game it belongs to. Times are
+// local, "yyyy-MM-dd hh:mm:ss".
+struct LevelRow {
+    std::int64_t nGame = 0;  // the game's key, the same for every level of one game
+    std::string strGameStarted;
+    std::string strFinishedAt;
+    LevelRecord level;  // texts in the game's own encoding (Windows-1252)
+};
+
+using LevelRows = std::vector<LevelRow>;
