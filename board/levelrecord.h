@@ -20,7 +20,7 @@ struct LevelRecord {
     int nAccuracyBonus = 0;
     int nScore = 0;  // the game's score with this level's bonuses in
     LevelOutcome outcome = LevelOutcome::kStayed;
-    std::vector<Mistake> mistakes;  // this level's wrong bugs in the order made
+    std::vector<Mistake> mistakes;       // this level's wrong bugs in the order made
     std::vector<std::string> equations;  // the labels of the level's bugs, each eaten once
 };
 

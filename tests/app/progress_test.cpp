@@ -40,11 +40,16 @@ int UserVersion(QSqlDatabase& db) {
 
 TEST(EquationKindTest, LabelsAreToldApartByTheirOperatorsAndBars) {
     const std::pair<const char*, EquationKind> cases[] = {
-        {"4 + 3", EquationKind::kAdd},         {"a + 13", EquationKind::kAdd},
-        {"4 + -3", EquationKind::kAdd},        {"-4 - a", EquationKind::kSubtract},
-        {"3 x 4", EquationKind::kMultiply},    {"a x 2", EquationKind::kMultiply},
-        {"12 \xF7 a", EquationKind::kDivide},  {"|3 - 7|", EquationKind::kAbsolute},
-        {"|a + 2|", EquationKind::kAbsolute},  {"2 + 3 x 4", EquationKind::kThreeTerm},
+        {"4 + 3", EquationKind::kAdd},
+        {"a + 13", EquationKind::kAdd},
+        {"4 + -3", EquationKind::kAdd},
+        {"-4 - a", EquationKind::kSubtract},
+        {"3 x 4", EquationKind::kMultiply},
+        {"a x 2", EquationKind::kMultiply},
+        {"12 \xF7 a", EquationKind::kDivide},
+        {"|3 - 7|", EquationKind::kAbsolute},
+        {"|a + 2|", EquationKind::kAbsolute},
+        {"2 + 3 x 4", EquationKind::kThreeTerm},
         {"|2 - 9| + 1", EquationKind::kThreeTerm},
     };
     for (const auto& [label, kind] : cases) {
@@ -82,8 +87,8 @@ TEST_F(ProgressTest, TheReportsFiguresOfAScriptedGame) {
     const ProgressFigures f = FiguresOf(db.Levels());
     EXPECT_EQ(std::tie(f.nGames, f.nLevels, f.nHighestLevel), std::make_tuple(2, 4, 3));
     const std::pair<EquationKind, std::tuple<int, int, int>> kinds[] = {
-        {EquationKind::kAdd, {9, 4, 69}},      {EquationKind::kSubtract, {6, 0, 100}},
-        {EquationKind::kMultiply, {3, 1, 75}}, {EquationKind::kDivide, {1, 1, 50}},
+        {EquationKind::kAdd, {9, 4, 69}},       {EquationKind::kSubtract, {6, 0, 100}},
+        {EquationKind::kMultiply, {3, 1, 75}},  {EquationKind::kDivide, {1, 1, 50}},
         {EquationKind::kAbsolute, {2, 0, 100}}, {EquationKind::kThreeTerm, {1, 1, 50}},
     };
     for (const auto& [kind, expected] : kinds) {
@@ -98,9 +103,9 @@ TEST_F(ProgressTest, TheReportsFiguresOfAScriptedGame) {
               std::make_tuple(18, 11, 62));
     EXPECT_EQ(f.lastGames[1].tally.Percent(), 80);
     ASSERT_EQ(f.mostMissed.size(), 4u);
-    EXPECT_EQ(std::tie(f.mostMissed[0].strEquation, f.mostMissed[0].cVariable,
-                       f.mostMissed[0].nTimes),
-              std::make_tuple(std::string("a + 3"), '4', 4));
+    EXPECT_EQ(
+        std::tie(f.mostMissed[0].strEquation, f.mostMissed[0].cVariable, f.mostMissed[0].nTimes),
+        std::make_tuple(std::string("a + 3"), '4', 4));
     EXPECT_EQ(f.mostMissed[1].nTimes, 1);
 }
 
@@ -125,21 +130,21 @@ TEST_F(ProgressTest, AVersionOneDatabaseIsBroughtForwardWithItsLevelsAndMistakes
     {
         QSqlDatabase old = Connect("v1");
         QSqlQuery query(old);
-        for (const char* sql : {
-                 "CREATE TABLE levels(id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL, level "
-                 "INTEGER NOT NULL, frogs INTEGER NOT NULL, bugs INTEGER NOT NULL, wrong_clicks "
-                 "INTEGER NOT NULL, seconds INTEGER NOT NULL, points INTEGER NOT NULL, "
-                 "time_bonus INTEGER NOT NULL, accuracy_bonus INTEGER NOT NULL, outcome TEXT "
-                 "NOT NULL)",
-                 "CREATE TABLE mistakes(id INTEGER PRIMARY KEY, level_id INTEGER NOT NULL "
-                 "REFERENCES levels(id), equation TEXT NOT NULL, variable TEXT NOT NULL, "
-                 "true_value INTEGER NOT NULL, frog_number INTEGER NOT NULL)",
-                 "INSERT INTO levels VALUES(1, '2023-01-02 10:00:00', 4, 5, 10, 3, 42, 70, 200, "
-                 "10, 'same')",
-                 "INSERT INTO levels VALUES(2, '2023-01-02 10:01:00', 5, 5, 10, 0, 30, 100, 300, "
-                 "45, 'up')",
-                 "INSERT INTO mistakes VALUES(1, 1, 'a \xC3\xB7 2', '8', 4, 6)",
-                 "PRAGMA user_version = 1"}) {
+        for (const char* sql :
+             {"CREATE TABLE levels(id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL, level "
+              "INTEGER NOT NULL, frogs INTEGER NOT NULL, bugs INTEGER NOT NULL, wrong_clicks "
+              "INTEGER NOT NULL, seconds INTEGER NOT NULL, points INTEGER NOT NULL, "
+              "time_bonus INTEGER NOT NULL, accuracy_bonus INTEGER NOT NULL, outcome TEXT "
+              "NOT NULL)",
+              "CREATE TABLE mistakes(id INTEGER PRIMARY KEY, level_id INTEGER NOT NULL "
+              "REFERENCES levels(id), equation TEXT NOT NULL, variable TEXT NOT NULL, "
+              "true_value INTEGER NOT NULL, frog_number INTEGER NOT NULL)",
+              "INSERT INTO levels VALUES(1, '2023-01-02 10:00:00', 4, 5, 10, 3, 42, 70, 200, "
+              "10, 'same')",
+              "INSERT INTO levels VALUES(2, '2023-01-02 10:01:00', 5, 5, 10, 0, 30, 100, 300, "
+              "45, 'up')",
+              "INSERT INTO mistakes VALUES(1, 1, 'a \xC3\xB7 2', '8', 4, 6)",
+              "PRAGMA user_version = 1"}) {
             ASSERT_TRUE(query.exec(sql)) << sql << query.lastError().text().toStdString();
         }
         old.close();
@@ -185,8 +190,8 @@ TEST_F(ProgressTest, ADamagedDatabaseIsKeptAsideUntouchedAndANewOneStarted) {
     const QString message = recorder.TakeMessage();
     EXPECT_TRUE(message.contains(kept)) << message.toStdString();
     EXPECT_TRUE(recorder.TakeMessage().isEmpty()) << "said once";
-    for (const auto& [path, bytes] : {std::pair{kept, damaged},
-                                      std::pair{DbPath() + ".damaged", QByteArray("older")}}) {
+    for (const auto& [path, bytes] :
+         {std::pair{kept, damaged}, std::pair{DbPath() + ".damaged", QByteArray("older")}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         EXPECT_EQ(file.readAll(), bytes) << path.toStdString();
@@ -226,8 +231,8 @@ TEST_F(ProgressTest, MyMistakesListsEveryGameNewestFirstWithTheLevelInPlay) {
         GameInPlay game;
         std::vector<std::pair<std::string, std::vector<std::string>>> expected;
     };
-    const std::vector<std::string> firstGame = {"2 + 3 x 2", "a + 3", "12 \xF7 4", "a + 3",
-                                                "3 x 2", "a + 3"};
+    const std::vector<std::string> firstGame = {"2 + 3 x 2", "a + 3", "12 \xF7 4",
+                                                "a + 3",     "3 x 2", "a + 3"};
     const Case cases[] = {
         {{rows.back().nGame, "later", {{1, "7 - 1", '\0', 6, 5}}},
          {{"2023-11-14 22:16:20", {"7 - 1", "a + 3"}}, {"2023-11-14 22:13:20", firstGame}}},

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/progress/levelrow.h"
-#include "support/fakeclock.h"
 #include "scriptedlevels.h"
+#include "support/fakeclock.h"
 #include "support/scopedtempdir.h"
 
 // A folder of its own as the current one, the program's clock at 2023-11-14 22:13:20 in UTC,

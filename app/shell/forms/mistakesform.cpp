@@ -76,8 +76,7 @@ QTableWidget* AllGamesTable(const std::vector<GameMistakes>& games, const QFont&
     std::vector<QStringList> rows;
     for (const GameMistakes& game : games) {
         for (const Mistake& mistake : game.mistakes) {
-            rows.push_back(QStringList{QString::fromStdString(game.strStarted)} +
-                           RowOf(mistake));
+            rows.push_back(QStringList{QString::fromStdString(game.strStarted)} + RowOf(mistake));
         }
     }
     return MakeTable(QStringList{QObject::tr("Game of")} + Columns(), rows, font);

@@ -85,8 +85,7 @@ void CProgressForm::Export() {
     const bool bPdf =
         WriteProgressPdf(pdf, m_dlg.m_strPlayer, FiguresOf(m_dlg.m_levels), LocalPaper());
     if (bCsv && bPdf) {
-        QMessageBox::information(this, tr("Export Progress"),
-                                 tr("Written:\n%1\n%2").arg(csv, pdf));
+        QMessageBox::information(this, tr("Export Progress"), tr("Written:\n%1\n%2").arg(csv, pdf));
     } else {
         QMessageBox::warning(this, tr("Export Progress"),
                              tr("Could not write %1.").arg(bCsv ? pdf : csv));
