@@ -26,15 +26,16 @@ set(CPACK_PACKAGE_CONTACT "Munchy Didu team <team@munchydidu.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://munchydidu.example.org)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "algebra game: feed the frogs the bugs that match")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Munchy Didu Algebra I is a game for practising first-year algebra. Frogs sit at
-the bottom of a pond, each showing a number; bugs fly across carrying equations
-such as a + 3 or 7 x a, where one digit shared by the level's equations is the
-variable a. Work out a, click a frog, then click the bug whose equation equals
-that frog's number.
+    "A game for practising first-year algebra. Frogs sit at the bottom of a
+pond, each showing a number; bugs fly across carrying equations such as
+a + 3 or 7 x a, where one digit shared by the level's equations is the
+variable a. Work out a, click a frog, then click the bug whose equation
+equals that frog's number.
 
-Nineteen levels make a game, with scores, bonuses, promotion and demotion, and a
-high score table. Each child can play as a player of their own, with a record of
-their progress that parents and teachers can read, export and print.")
+Nineteen levels make a game, with scores, bonuses, promotion and
+demotion, and a high score table. Each child can play as a player of
+their own, with a record of their progress that parents and teachers
+can read, export and print.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries the game links come from dpkg-shlibdeps; the font it draws its texts with and
