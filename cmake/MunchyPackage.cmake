@@ -1,6 +1,6 @@
 # The Debian package that scripts/package makes with CPack (cpack -G DEB in a build folder):
-# everything the install rules install, with Debian's own two documents and the programs the
-# game needs at run time that no linked library names.
+# everything the install rules install, with Debian's own two documents, and declaring the
+# packages the game needs at run time, also those that no linked library names.
 set(debian ${PROJECT_SOURCE_DIR}/resources/debian)
 
 # The newest changelog entry names the package's version: the project's version, then the
