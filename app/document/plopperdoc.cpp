@@ -1,11 +1,13 @@
 #include "app/document/plopperdoc.h"
 
 #include "platform/storage/archive.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
-constexpr const char* kTitle =
-    "Munchy Didu(tm) Math Algebra (I)   Free to play and share at https://munchydidu.example.org";
+constexpr const char* kTitle = MUNCHY_TR_NOOP(
+    "Window", "Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1");
+constexpr const char* kSite = "https://munchydidu.example.org";
 constexpr int kFirstLevelSpread = 2;
 
 }  // namespace
@@ -15,7 +17,7 @@ CPlopperDoc::CPlopperDoc() {
 }
 
 bool CPlopperDoc::OnNewDocument() {
-    SetTitle(kTitle);
+    SetTitle(WithArgs(TranslatedText("Window", kTitle), {kSite}));
     if (m_board.RecordHighScore()) {
         OnOptionsHighScores();
     }

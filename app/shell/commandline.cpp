@@ -1,5 +1,6 @@
 #include "app/shell/commandline.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace {
@@ -82,19 +83,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program +
-           " [--seed N] [--demo DIR] [FILE]\n"
-           "Munchy Didu Algebra I: feed the frogs the bugs whose equations match their numbers.\n"
-           "The game keeps its high scores (MFALGI.plp) and equation settings (mfalggen.plp)\n"
-           "in the current directory.\n"
-           "\n"
-           "  -h, --help     show this text and exit\n"
-           "  --version      show the version and exit\n"
-           "  --seed N       start the random source at N (0 to 4294967295) instead of the\n"
-           "                 time of day, so a game can be replayed exactly\n"
-           "  --demo DIR     let the game play itself for one whole game, saving screenshots\n"
-           "                 of the moments that matter as PNG files in DIR, then exit\n"
-           "  FILE           open a game record saved with Ctrl+S once the game has started\n";
+    return QCoreApplication::translate(
+               "Command line",
+               "Usage: %1 [--seed N] [--demo DIR] [FILE]\n"
+               "Munchy Didu Algebra I: feed the frogs the bugs whose equations match their "
+               "numbers.\n"
+               "The game keeps its high scores (MFALGI.plp) and equation settings (mfalggen.plp)\n"
+               "in the current directory.\n"
+               "\n"
+               "  -h, --help     show this text and exit\n"
+               "  --version      show the version and exit\n"
+               "  --seed N       start the random source at N (0 to 4294967295) instead of the\n"
+               "                 time of day, so a game can be replayed exactly\n"
+               "  --demo DIR     let the game play itself for one whole game, saving screenshots\n"
+               "                 of the moments that matter as PNG files in DIR, then exit\n"
+               "  FILE           open a game record saved with Ctrl+S once the game has started\n")
+        .arg(QString::fromLocal8Bit(program.c_str()))
+        .toLocal8Bit()
+        .toStdString();
 }
 
 std::string VersionText() {

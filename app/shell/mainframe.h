@@ -8,6 +8,7 @@
 class CPlopperDoc;
 class CPlopperView;
 class QAction;
+class QMenu;
 
 // The main window: the menu as the game offers it, the accelerators, a black client area that
 // holds the view, and the caption built from the document's title. Every command goes to the
@@ -31,23 +32,39 @@ public:
     void SetBusyCloseHandler(std::function<void()> handler) { m_onBusyClose = std::move(handler); }
     // The view has finished: the commands are free again and a remembered close is honoured.
     void OnViewIdle();
+    // Called with a language's code when the player picks it in Extras > Language.
+    void SetLanguageHandler(std::function<void(const QString&)> handler) {
+        m_onLanguage = std::move(handler);
+    }
+    // Ticks the language of the code in the Language menu; an unknown code ticks none.
+    void ShowLanguage(const QString& code);
+    // The object name of a language's item in the Language menu.
+    static QString LanguageActionName(const QString& code);
     // The caption: the document's title (UTF-8, as file names come), a dash between two spaces,
     // and the window title.
     void OnTitleChanged(const std::string& strDocTitle);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new translation loaded: the menus and status tips speak it at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenu();
+    void AddLanguageMenu(QMenu* pExtras);
     void AddAccelerators();
-    QAction* MakeAction(int nId, const QString& text, const QKeySequence& keys);
+    // The menus' and actions' texts in the loaded translation.
+    void Retranslate();
+    QAction* MakeAction(int nId, const QKeySequence& keys);
     void RunCommand(int nId);
     // Greys every command but Exit while the view is busy; gives back what it greyed after.
     void HoldCommands(bool bHeld);
 
     CPlopperView* m_pView = nullptr;
     std::map<int, QAction*> m_actions;
+    std::vector<QMenu*> m_menus;
+    QMenu* m_pLanguageMenu = nullptr;
+    std::function<void(const QString&)> m_onLanguage;
     std::vector<QAction*> m_heldActions;
     std::function<void(int)> m_onCommand;
     std::function<void()> m_onBusyClose;

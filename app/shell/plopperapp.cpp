@@ -1,6 +1,7 @@
 #include "app/shell/plopperapp.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "app/shell/commandids.h"
 #include "app/shell/mainframe.h"
 #include "app/view/plopperview.h"
+#include "platform/drawing/qtbridge.h"
 #include "platform/services/dialog.h"
 #include "sound/soundplayer.h"
 
@@ -20,8 +22,8 @@ namespace {
 
 // The document names no filter, so every file is offered.
 QString AskWithFileDialog(QWidget* parent, bool bSave) {
-    return bSave ? QFileDialog::getSaveFileName(parent, "Save As")
-                 : QFileDialog::getOpenFileName(parent, "Open");
+    return bSave ? QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Dialogs", "Save As"))
+                 : QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Dialogs", "Open"));
 }
 
 }  // namespace
@@ -36,6 +38,8 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own)
     m_pDoc->m_onUpdateAllViews = [this] { View().update(); };
     m_pFrame->SetCommandHandler([this](int nId) { OnCommand(nId); });
     m_pFrame->SetBusyCloseHandler([this] { m_pump.RequestClose(); });
+    m_pFrame->SetLanguageHandler([this](const QString& code) { OnExtrasLanguage(code); });
+    m_pFrame->ShowLanguage(m_strLanguage);
     View().SetIdleHandler([this] {
         m_pFrame->OnViewIdle();
         SyncPauseTick();
@@ -143,7 +147,7 @@ void CPlopperApp::OnFileOpen() {
 
 void CPlopperApp::OpenDocumentFile(const QString& path) {
     if (!ReadDocumentFile(path.toStdString(), *m_pDoc)) {
-        AfxMessageBox("Failed to open document.");
+        AfxMessageBox(ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to open document.")));
         return;
     }
     SetPathName(path);
@@ -156,7 +160,7 @@ void CPlopperApp::OnFileSave() {
         return;
     }
     if (!WriteDocumentFile(path.toStdString(), *m_pDoc)) {
-        AfxMessageBox("Failed to save document.");
+        AfxMessageBox(ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to save document.")));
         return;
     }
     SetPathName(path);
@@ -237,4 +241,12 @@ void CPlopperApp::OnExtrasLearningHelp() {
 
 void CPlopperApp::OnExtrasCalmPond() {
     FlipExtra(&ExtraSwitches::bCalmPond, &CExtraSettings::SetCalmPond);
+}
+
+void CPlopperApp::OnExtrasLanguage(const QString& code) {
+    m_strLanguage = code;
+    UseLanguage(code);
+    RememberLanguage(m_settings, code);
+    m_pFrame->ShowLanguage(code);
+    View().update();
 }

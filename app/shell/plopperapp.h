@@ -9,6 +9,7 @@
 
 #include "app/document/datafilenotice.h"
 #include "app/shell/extrasettings.h"
+#include "app/shell/language.h"
 #include "app/shell/recentfilelist.h"
 #include "app/shell/windowsystempump.h"
 
@@ -54,6 +55,9 @@ public:
     void OnExtrasFairDeal();
     void OnExtrasLearningHelp();
     void OnExtrasCalmPond();
+    // Extras > Language: the language is put in use and remembered; the menus and the dialogs
+    // speak it at once, the pond from its next drawing.
+    void OnExtrasLanguage(const QString& code);
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
@@ -77,6 +81,8 @@ private:
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
     CExtraSettings m_extras{m_settings};
+    // Put in use before the document and the frame speak.
+    QString m_strLanguage = UseChosenLanguage(m_settings);
     bool m_bRememberExtras = true;  // also the Sounds choice
     CWindowSystemPump m_pump;
     CDataFileNotice m_fileNotice;  // before the document, which reads the state file at once

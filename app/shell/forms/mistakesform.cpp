@@ -1,5 +1,6 @@
 #include "app/shell/forms/mistakesform.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -14,21 +15,26 @@ namespace {
 
 constexpr int kLargePoints = 13;
 
-const char* const kColumns[] = {"Level", "The bug", "a was", "It really is", "You fed it to"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("My Mistakes", "Level"),        QT_TRANSLATE_NOOP("My Mistakes", "The bug"),
+    QT_TRANSLATE_NOOP("My Mistakes", "a was"),        QT_TRANSLATE_NOOP("My Mistakes", "It really is"),
+    QT_TRANSLATE_NOOP("My Mistakes", "You fed it to")};
 
 QStringList RowOf(const Mistake& mistake) {
     const QString variable =
         mistake.cVariable != '\0' ? QString(QChar(mistake.cVariable)) : QString("-");
     return {QString::number(mistake.nLevel), FromWindows1252(mistake.strEquation), variable,
             QString::number(mistake.nTrueValue),
-            "the frog with " + QString::number(mistake.nFrogNumber)};
+            QCoreApplication::translate("My Mistakes", "the frog with %1").arg(mistake.nFrogNumber)};
 }
 
 QString Summary(std::size_t nMistakes) {
     if (nMistakes == 0) {
-        return "No wrong bugs yet in this game. Well done!";
+        return QCoreApplication::translate("My Mistakes", "No wrong bugs yet in this game. Well done!");
     }
-    return QString("Wrong bugs in this game: %1. Each line shows what the bug really came to.")
+    return QCoreApplication::translate(
+               "My Mistakes",
+               "Wrong bugs in this game: %1. Each line shows what the bug really came to.")
         .arg(nMistakes);
 }
 
@@ -40,7 +46,7 @@ QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font)
     pTable->setSelectionMode(QAbstractItemView::NoSelection);
     pTable->verticalHeader()->setVisible(false);
     for (int c = 0; c < pTable->columnCount(); ++c) {
-        pTable->setHorizontalHeaderItem(c, new QTableWidgetItem(kColumns[c]));
+        pTable->setHorizontalHeaderItem(c, new QTableWidgetItem(QCoreApplication::translate("My Mistakes", kColumns[c])));
     }
     for (std::size_t r = 0; r < mistakes.size(); ++r) {
         const QStringList cells = RowOf(mistakes[r]);
@@ -59,7 +65,7 @@ QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font)
 }  // namespace
 
 CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
-    : CFormDialog(pParent, "My Mistakes", {400, 230}) {
+    : CFormDialog(pParent, QCoreApplication::translate("My Mistakes", "My Mistakes"), {400, 230}) {
     QFont large = font();
     large.setPointSize(kLargePoints);
     auto* pSummary = new QLabel(Summary(dlg.m_mistakes.size()));
@@ -67,5 +73,5 @@ CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
     pSummary->setWordWrap(true);
     Controls()->addWidget(pSummary);
     Controls()->addWidget(MakeTable(dlg.m_mistakes, large), 1);
-    AddButton("OK", IDOK)->setFocus();
+    AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK)->setFocus();
 }
