@@ -5,43 +5,51 @@
     <name>About</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Spiel</translation>
     </message>
     <message>
         <source>Didu:
 Click on a  frog to make it Munchy, then click again on a bug to help the frog to eat the bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Didu:
+Klick auf einen Frosch, damit er zum Mampfi wird, dann auf ein Insekt: Der Frosch frisst es.</translation>
     </message>
     <message>
         <source>Bug:
 Help your frogs eat the right bugs by matching equations on the bugs to the corresponding solutions on the frogs. 
 
 NOTE: First use your Noggin to figure out the value of the variable &apos;a&apos; in the equations on the bugs... then eat them!</source>
-        <translation type="unfinished"></translation>
+        <translation>Insekt:
+Hilf deinen Fröschen, die richtigen Insekten zu fressen: Die Gleichung auf dem Insekt muss die Zahl auf dem Frosch ergeben. 
+
+TIPP: Finde zuerst mit deinem Grips den Wert der Variablen &apos;a&apos; in den Gleichungen heraus ... dann guten Appetit!</translation>
     </message>
     <message>
         <source>Tadpole:
 The more bugs your frog family eats, the more your tadpoles will turn into new frogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaulquappe:
+Je mehr Insekten deine Froschfamilie frisst, desto mehr Kaulquappen werden zu neuen Fröschen.</translation>
     </message>
     <message>
         <source>Score Ball:
 Your score and Time Bonus are shown on floating score balls during the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkteball:
+Deine Punkte und deinen Zeitbonus zeigen im Spiel schwimmende Punktebälle.</translation>
     </message>
     <message>
         <source>Stuck? Learning Help in the Extras menu shows what a wrong bug really equals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Festgefahren? Die Lernhilfe im Menü Extras zeigt, was ein falsches Insekt wirklich ergibt.</translation>
     </message>
     <message>
         <source>SET YOUR DISPLAY TO MORE THAN 256 COLORS!</source>
-        <translation type="unfinished"></translation>
+        <translation>STELL DEINEN BILDSCHIRM AUF MEHR ALS 256 FARBEN!</translation>
     </message>
     <message>
         <source>Munchy Didu Games
 The Old Boathouse, 1 Lily Pad Lane
 Pondsbury PB1 2LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu Games
+The Old Boathouse, 1 Lily Pad Lane
+Pondsbury PB1 2LP</translation>
     </message>
 </context>
 <context>
@@ -60,93 +68,105 @@ in the current directory.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--seed N] [--demo ORDNER] [DATEI]
+Munchy Didu Algebra I: Füttere die Frösche mit den Insekten, deren Gleichungen ihre Zahlen ergeben.
+Das Spiel speichert die Bestenliste (MFALGI.plp) und die Gleichungs-Einstellungen (mfalggen.plp)
+im aktuellen Ordner.
+
+  -h, --help     diesen Text zeigen und beenden
+  --version      die Version zeigen und beenden
+  --seed N       den Zufall bei N (0 bis 4294967295) statt bei der Uhrzeit starten,
+                 damit sich ein Spiel genau wiederholen lässt
+  --demo ORDNER  das Spiel ein ganzes Spiel lang selbst spielen lassen, die wichtigen
+                 Momente als PNG-Bilder in ORDNER speichern, dann beenden
+  DATEI          einen mit Strg+S gespeicherten Spielstand öffnen, sobald das Spiel läuft
+</translation>
     </message>
 </context>
 <context>
     <name>Data files</name>
     <message>
         <source>Your high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Bestenliste</translation>
     </message>
     <message>
         <source>Your high score file was damaged; it is kept as it was in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei deiner Bestenliste war beschädigt; sie wird unverändert in %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>Your equation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Gleichungs-Einstellungen</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the system reports &quot;%1&quot; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das System meldet „%1“ für %2</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich (%1): %2.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Equation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungs-Einstellungen</translation>
     </message>
     <message>
         <source>Use  *  for multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>*  für die Multiplikation verwenden</translation>
     </message>
     <message>
         <source>Use  /  for division</source>
-        <translation type="unfinished"></translation>
+        <translation>/  für die Division verwenden</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Level:</translation>
     </message>
     <message>
         <source>Clear all five high scores? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle fünf Einträge der Bestenliste löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rekord</translation>
     </message>
     <message>
         <source>Congratulations!
@@ -154,166 +174,170 @@ in the current directory.
 You made a new high score. 
 
 Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch!
+
+Du hast einen neuen Rekord aufgestellt. 
+
+Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib höchstens %1 Zeichen ein.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielstand konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwierigkeit</translation>
     </message>
     <message>
         <source>Check the box to make the game harder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Setz das Häkchen, um das Spiel schwerer zu machen ...</translation>
     </message>
     <message>
         <source>Play Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer spielen</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Game sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltöne:</translation>
     </message>
     <message>
         <source>Use Game Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltöne einschalten</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>Equation Ranges</name>
     <message>
         <source>Addition  +</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition  +</translation>
     </message>
     <message>
         <source>Subtraction  -</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion  -</translation>
     </message>
     <message>
         <source>Multiplication  x</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation  x</translation>
     </message>
     <message>
         <source>Division  ÷</source>
-        <translation type="unfinished"></translation>
+        <translation>Division  ÷</translation>
     </message>
     <message>
         <source>Positive results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur positive Ergebnisse</translation>
     </message>
     <message>
         <source>Three-term equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungen mit drei Termen</translation>
     </message>
     <message>
         <source>Absolute values  | |</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge  | |</translation>
     </message>
     <message>
         <source>First term, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Term, von</translation>
     </message>
     <message>
         <source>First term, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Term, bis</translation>
     </message>
     <message>
         <source>Additional terms, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Terme, von</translation>
     </message>
     <message>
         <source>Additional terms, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Terme, bis</translation>
     </message>
     <message>
         <source>Equation Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenbereiche</translation>
     </message>
     <message>
         <source>First term</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Term</translation>
     </message>
     <message>
         <source>Additional terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Terme</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenarten</translation>
     </message>
     <message>
         <source>Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichungen</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>%1: please type a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Bitte gib eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>%1: please use a number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Bitte nimm eine Zahl von %2 bis %3.</translation>
     </message>
     <message>
         <source>First term: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Term: Die „von“-Zahl darf nicht größer sein als die „bis“-Zahl.</translation>
     </message>
     <message>
         <source>Additional terms: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Terme: Die „von“-Zahl darf nicht größer sein als die „bis“-Zahl.</translation>
     </message>
     <message>
         <source>Operations: please tick at least one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenarten: Bitte kreuz mindestens eine von %1 an.</translation>
     </message>
     <message>
         <source>Additional terms: division needs a number here, other than 0, that divides a first term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Terme: Für die Division braucht es hier eine Zahl außer 0, die einen ersten Term teilt.</translation>
     </message>
     <message>
         <source>First term: these ranges give fewer than %1 different answers, and every frog needs its own. Please widen a range or tick another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Term: Diese Bereiche ergeben weniger als %1 verschiedene Ergebnisse, aber jeder Frosch braucht sein eigenes. Bitte vergrößere einen Bereich oder kreuz eine weitere Rechenart an.</translation>
     </message>
 </context>
 <context>
@@ -321,54 +345,59 @@ Please enter your name:</source>
     <message>
         <source>Fair Deal cannot deal fair levels from these equation ranges.
 The bugs are dealt the usual way until the ranges allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die faire Verteilung kann aus diesen Zahlenbereichen keine fairen Level austeilen.
+Die Insekten werden wie gewohnt verteilt, bis die Bereiche es erlauben.</translation>
     </message>
 </context>
 <context>
     <name>Level screens</name>
     <message>
         <source>Accuracy Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferbonus:</translation>
     </message>
     <message>
         <source>Time Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitbonus:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte in Level %1:</translation>
     </message>
     <message>
         <source>D: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D: %1</translation>
     </message>
     <message>
         <source>YIPPEEEEEE!
 Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>JIPPIEEEEEE!
+Mach dich bereit für Level %1 ...</translation>
     </message>
     <message>
         <source>OH NO!
 You lost a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>OH NEIN!
+Du hast ein Level verloren.</translation>
     </message>
     <message>
         <source>OH NO!
 You stay on level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OH NEIN!
+Du bleibst auf Level 1.</translation>
     </message>
     <message>
         <source>ARGH!
 You just missed Level %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGH!
+Level %1 ganz knapp verpasst ...</translation>
     </message>
     <message>
         <source>Congratulations! All your tadpoles are now frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Super! Alle deine Kaulquappen sind jetzt Frösche!</translation>
     </message>
     <message>
         <source>
@@ -376,27 +405,31 @@ You just missed Level %1...</source>
 A free game from the Munchy Didu team
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ein kostenloses Spiel vom Munchy-Didu-Team
+
+%1</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuch uns auf %1</translation>
     </message>
     <message>
         <source>More games at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Spiele auf %1</translation>
     </message>
     <message>
         <source>Say hello at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sag hallo auf %1</translation>
     </message>
     <message>
         <source>Game news at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele-News auf %1</translation>
     </message>
     <message>
         <source>Find us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du findest uns auf %1</translation>
     </message>
     <message>
         <source>
@@ -404,42 +437,46 @@ A free game from the Munchy Didu team
 A PERFECT GAME!
 
 You passed every Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+EIN PERFEKTES SPIEL!
+
+Du hast jedes Level geschafft!</translation>
     </message>
     <message>
         <source>Fantastic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantastisch!</translation>
     </message>
     <message>
         <source>Great job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht!</translation>
     </message>
     <message>
         <source>Superb!</source>
-        <translation type="unfinished"></translation>
+        <translation>Super!</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgezeichnet!</translation>
     </message>
     <message>
         <source>Terrific!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse!</translation>
     </message>
     <message>
         <source>Help your tadpoles become frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilf deinen Kaulquappen, Frösche zu werden!</translation>
     </message>
     <message>
         <source>Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach dich bereit für Level %1 ...</translation>
     </message>
     <message numerus="yes">
         <source>%d Tadpoles left...</source>
         <comment>%d Tadpole left...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d Kaulquappe übrig ...</numerusform>
+            <numerusform>%d Kaulquappen übrig ...</numerusform>
         </translation>
     </message>
 </context>
@@ -447,231 +484,231 @@ You passed every Level!</source>
     <name>Menu</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Pause the game; press P again to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel anhalten; drück noch einmal P zum Weiterspielen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statusleiste</translation>
     </message>
     <message>
         <source>&amp;Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleichungen</translation>
     </message>
     <message>
         <source>Modify Equation Generator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Gleichungen ändern</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwierigkeit</translation>
     </message>
     <message>
         <source>Set game difficulty settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schwierigkeit des Spiels einstellen.</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Turn Game Sounds On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltöne ein- oder ausschalten</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Display High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste zeigen</translation>
     </message>
     <message>
         <source>&amp;Big Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Großer Teich</translation>
     </message>
     <message>
         <source>Show the pond as large as the window allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Teich so groß zeigen, wie das Fenster es erlaubt</translation>
     </message>
     <message>
         <source>Equation &amp;Ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahlenbereiche...</translation>
     </message>
     <message>
         <source>Choose the operations and the numbers of the equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenarten und Zahlen der Gleichungen wählen</translation>
     </message>
     <message>
         <source>&amp;Fair Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faire Verteilung</translation>
     </message>
     <message>
         <source>Deal every level so that a can be worked out and every frog has a bug (from the next level on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Level so austeilen, dass sich a ausrechnen lässt und jeder Frosch ein Insekt hat (ab dem nächsten Level)</translation>
     </message>
     <message>
         <source>My &amp;Mistakes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meine Fehler...</translation>
     </message>
     <message>
         <source>Look back at this game&apos;s wrong bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die falschen Insekten dieses Spiels ansehen</translation>
     </message>
     <message>
         <source>Learning &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lernhilfe</translation>
     </message>
     <message>
         <source>Show what a wrong bug really equals and ring the selected frog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, was ein falsches Insekt wirklich ergibt, und den gewählten Frosch einkreisen</translation>
     </message>
     <message>
         <source>&amp;Calm Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ruhiger Teich</translation>
     </message>
     <message>
         <source>Bugs and tadpoles at half speed, the time bonus draining at half the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Insekten und Kaulquappen halb so schnell, der Zeitbonus sinkt halb so schnell</translation>
     </message>
     <message>
         <source>&amp;Instructions..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung..</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu zeichnen</translation>
     </message>
 </context>
 <context>
     <name>My Mistakes</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>The bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Insekt</translation>
     </message>
     <message>
         <source>a was</source>
-        <translation type="unfinished"></translation>
+        <translation>a war</translation>
     </message>
     <message>
         <source>It really is</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ergibt wirklich</translation>
     </message>
     <message>
         <source>You fed it to</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefressen von</translation>
     </message>
     <message>
         <source>the frog with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Frosch mit %1</translation>
     </message>
     <message>
         <source>No wrong bugs yet in this game. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine falschen Insekten in diesem Spiel. Gut gemacht!</translation>
     </message>
     <message>
         <source>Wrong bugs in this game: %1. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Insekten in diesem Spiel: %1. Jede Zeile zeigt, was das Insekt wirklich ergab.</translation>
     </message>
     <message>
         <source>My Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Fehler</translation>
     </message>
 </context>
 <context>
     <name>Pond</name>
     <message>
         <source>Munchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mampfi</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Press P to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Drück P zum Spielen</translation>
     </message>
     <message>
         <source>+5 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 Pkt.</translation>
     </message>
     <message>
         <source>-3 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 Pkt.</translation>
     </message>
 </context>
 <context>
     <name>Sounds</name>
     <message>
         <source>Can&apos;t find resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource nicht gefunden</translation>
     </message>
     <message>
         <source>Can&apos;t load resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource lässt sich nicht laden</translation>
     </message>
     <message>
         <source>Can&apos;t play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton lässt sich nicht abspielen</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu(tm) Math Algebra (I)   Kostenlos spielen und teilen: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,43 +5,51 @@
     <name>About</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este programa</translation>
     </message>
     <message>
         <source>Didu:
 Click on a  frog to make it Munchy, then click again on a bug to help the frog to eat the bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Didu:
+Haz clic en una rana para volverla Glotona y luego en un insecto para que se lo coma.</translation>
     </message>
     <message>
         <source>Bug:
 Help your frogs eat the right bugs by matching equations on the bugs to the corresponding solutions on the frogs. 
 
 NOTE: First use your Noggin to figure out the value of the variable &apos;a&apos; in the equations on the bugs... then eat them!</source>
-        <translation type="unfinished"></translation>
+        <translation>Insecto:
+Ayuda a tus ranas a comer los insectos correctos: une las ecuaciones de los insectos con las soluciones de las ranas. 
+
+NOTA: Primero usa la cabeza para averiguar el valor de la variable &apos;a&apos; en las ecuaciones de los insectos... ¡y a comer!</translation>
     </message>
     <message>
         <source>Tadpole:
 The more bugs your frog family eats, the more your tadpoles will turn into new frogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renacuajo:
+Cuantos más insectos coma tu familia de ranas, más renacuajos se convertirán en ranas.</translation>
     </message>
     <message>
         <source>Score Ball:
 Your score and Time Bonus are shown on floating score balls during the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burbuja de puntos:
+Tus puntos y el bonus de tiempo flotan en burbujas durante la partida.</translation>
     </message>
     <message>
         <source>Stuck? Learning Help in the Extras menu shows what a wrong bug really equals.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te atascas? La Ayudita del menú Extras muestra cuánto vale un insecto equivocado.</translation>
     </message>
     <message>
         <source>SET YOUR DISPLAY TO MORE THAN 256 COLORS!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡PON LA PANTALLA A MÁS DE 256 COLORES!</translation>
     </message>
     <message>
         <source>Munchy Didu Games
 The Old Boathouse, 1 Lily Pad Lane
 Pondsbury PB1 2LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu Games
+The Old Boathouse, 1 Lily Pad Lane
+Pondsbury PB1 2LP</translation>
     </message>
 </context>
 <context>
@@ -60,93 +68,105 @@ in the current directory.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--seed N] [--demo DIR] [ARCHIVO]
+Munchy Didu Algebra I: da a las ranas los insectos cuyas ecuaciones valen sus números.
+El juego guarda sus récords (MFALGI.plp) y los ajustes de ecuaciones
+(mfalggen.plp) en la carpeta actual.
+
+  -h, --help     muestra este texto y sale
+  --version      muestra la versión y sale
+  --seed N       inicia el generador aleatorio en N (de 0 a 4294967295) en vez de
+                 la hora del día, para poder repetir una partida exactamente
+  --demo DIR     deja que el juego juegue solo una partida entera, guarda capturas
+                 de los momentos importantes como archivos PNG en DIR y sale
+  ARCHIVO        abre una partida guardada con Ctrl+S en cuanto empieza el juego
+</translation>
     </message>
 </context>
 <context>
     <name>Data files</name>
     <message>
         <source>Your high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus récords</translation>
     </message>
     <message>
         <source>Your high score file was damaged; it is kept as it was in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu archivo de récords estaba dañado; se conserva tal cual en %1.</translation>
     </message>
     <message>
         <source>Your equation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus ajustes de ecuaciones</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de solo lectura</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido escribir %1</translation>
     </message>
     <message>
         <source>the system reports &quot;%1&quot; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema indica &quot;%1&quot; para %2</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pueden guardar: %2.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Equation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de ecuaciones</translation>
     </message>
     <message>
         <source>Use  *  for multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar  *  para multiplicar</translation>
     </message>
     <message>
         <source>Use  /  for division</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar  /  para dividir</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel:</translation>
     </message>
     <message>
         <source>Clear all five high scores? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar los cinco récords? No se puede deshacer.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord</translation>
     </message>
     <message>
         <source>Congratulations!
@@ -154,166 +174,170 @@ in the current directory.
 You made a new high score. 
 
 Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades!
+
+Has batido un récord. 
+
+Escribe tu nombre:</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el documento.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el documento.</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad</translation>
     </message>
     <message>
         <source>Check the box to make the game harder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca la casilla para que el juego sea más difícil...</translation>
     </message>
     <message>
         <source>Play Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo difícil</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos</translation>
     </message>
     <message>
         <source>Game sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos del juego:</translation>
     </message>
     <message>
         <source>Use Game Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los sonidos del juego</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>Equation Ranges</name>
     <message>
         <source>Addition  +</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma  +</translation>
     </message>
     <message>
         <source>Subtraction  -</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta  -</translation>
     </message>
     <message>
         <source>Multiplication  x</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación  x</translation>
     </message>
     <message>
         <source>Division  ÷</source>
-        <translation type="unfinished"></translation>
+        <translation>División  ÷</translation>
     </message>
     <message>
         <source>Positive results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo resultados positivos</translation>
     </message>
     <message>
         <source>Three-term equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuaciones de tres términos</translation>
     </message>
     <message>
         <source>Absolute values  | |</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores absolutos  | |</translation>
     </message>
     <message>
         <source>First term, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer término, desde</translation>
     </message>
     <message>
         <source>First term, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer término, hasta</translation>
     </message>
     <message>
         <source>Additional terms, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros términos, desde</translation>
     </message>
     <message>
         <source>Additional terms, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros términos, hasta</translation>
     </message>
     <message>
         <source>Equation Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos de números</translation>
     </message>
     <message>
         <source>First term</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer término</translation>
     </message>
     <message>
         <source>Additional terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros términos</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores iniciales</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuaciones</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>desde</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>%1: please type a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escribe un número entero.</translation>
     </message>
     <message>
         <source>%1: please use a number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: usa un número de %2 a %3.</translation>
     </message>
     <message>
         <source>First term: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer término: el número &quot;desde&quot; no puede ser mayor que el número &quot;hasta&quot;.</translation>
     </message>
     <message>
         <source>Additional terms: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros términos: el número &quot;desde&quot; no puede ser mayor que el número &quot;hasta&quot;.</translation>
     </message>
     <message>
         <source>Operations: please tick at least one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones: marca al menos una de %1.</translation>
     </message>
     <message>
         <source>Additional terms: division needs a number here, other than 0, that divides a first term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros términos: para dividir hace falta aquí un número distinto de 0 que divida a un primer término.</translation>
     </message>
     <message>
         <source>First term: these ranges give fewer than %1 different answers, and every frog needs its own. Please widen a range or tick another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer término: estos rangos dan menos de %1 resultados distintos, y cada rana necesita el suyo. Amplía un rango o marca otra operación.</translation>
     </message>
 </context>
 <context>
@@ -321,54 +345,59 @@ Please enter your name:</source>
     <message>
         <source>Fair Deal cannot deal fair levels from these equation ranges.
 The bugs are dealt the usual way until the ranges allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Reparto justo no puede repartir niveles justos con estos rangos de números.
+Los insectos se reparten como siempre hasta que los rangos lo permitan.</translation>
     </message>
 </context>
 <context>
     <name>Level screens</name>
     <message>
         <source>Accuracy Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión:</translation>
     </message>
     <message>
         <source>Time Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos nivel %1:</translation>
     </message>
     <message>
         <source>D: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D: %1</translation>
     </message>
     <message>
         <source>YIPPEEEEEE!
 Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡YUPIIIIIII!
+Prepárate para el nivel %1 ...</translation>
     </message>
     <message>
         <source>OH NO!
 You lost a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OH, NO!
+Bajas un nivel.</translation>
     </message>
     <message>
         <source>OH NO!
 You stay on level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡OH, NO!
+Sigues en el nivel 1.</translation>
     </message>
     <message>
         <source>ARGH!
 You just missed Level %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ARGH!
+Casi llegas al nivel %1...</translation>
     </message>
     <message>
         <source>Congratulations! All your tadpoles are now frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades! ¡Todos tus renacuajos ya son ranas!</translation>
     </message>
     <message>
         <source>
@@ -376,27 +405,31 @@ You just missed Level %1...</source>
 A free game from the Munchy Didu team
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Un juego gratis del equipo Munchy Didu
+
+%1</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visítanos en %1</translation>
     </message>
     <message>
         <source>More games at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Más juegos en %1</translation>
     </message>
     <message>
         <source>Say hello at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salúdanos en %1</translation>
     </message>
     <message>
         <source>Game news at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades en %1</translation>
     </message>
     <message>
         <source>Find us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Búscanos en %1</translation>
     </message>
     <message>
         <source>
@@ -404,42 +437,46 @@ A free game from the Munchy Didu team
 A PERFECT GAME!
 
 You passed every Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+¡PARTIDA PERFECTA!
+
+¡Pasaste todos los niveles!</translation>
     </message>
     <message>
         <source>Fantastic!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fantástico!</translation>
     </message>
     <message>
         <source>Great job!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Muy bien!</translation>
     </message>
     <message>
         <source>Superb!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Genial!</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Excelente!</translation>
     </message>
     <message>
         <source>Terrific!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Súper!</translation>
     </message>
     <message>
         <source>Help your tadpoles become frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ayuda a tus renacuajos a ser ranas!</translation>
     </message>
     <message>
         <source>Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepárate para el nivel %1 ...</translation>
     </message>
     <message numerus="yes">
         <source>%d Tadpoles left...</source>
         <comment>%d Tadpole left...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aún %d renacuajo...</numerusform>
+            <numerusform>Aún %d renacuajos...</numerusform>
         </translation>
     </message>
 </context>
@@ -447,231 +484,231 @@ You passed every Level!</source>
     <name>Menu</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause the game; press P again to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa la partida; pulsa P otra vez para jugar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;herramientas</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>&amp;Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ecuaciones</translation>
     </message>
     <message>
         <source>Modify Equation Generator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar los ajustes del generador de ecuaciones</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificultad</translation>
     </message>
     <message>
         <source>Set game difficulty settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar la dificultad del juego.</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos</translation>
     </message>
     <message>
         <source>Turn Game Sounds On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar los sonidos del juego</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Display High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver los récords</translation>
     </message>
     <message>
         <source>&amp;Big Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>Estanque &amp;grande</translation>
     </message>
     <message>
         <source>Show the pond as large as the window allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el estanque tan grande como permita la ventana</translation>
     </message>
     <message>
         <source>Equation &amp;Ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rangos de números...</translation>
     </message>
     <message>
         <source>Choose the operations and the numbers of the equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige las operaciones y los números de las ecuaciones</translation>
     </message>
     <message>
         <source>&amp;Fair Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto &amp;justo</translation>
     </message>
     <message>
         <source>Deal every level so that a can be worked out and every frog has a bug (from the next level on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparte cada nivel para que se pueda hallar el valor de a y cada rana tenga su insecto (desde el siguiente nivel)</translation>
     </message>
     <message>
         <source>My &amp;Mistakes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis &amp;errores...</translation>
     </message>
     <message>
         <source>Look back at this game&apos;s wrong bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasa los insectos equivocados de esta partida</translation>
     </message>
     <message>
         <source>Learning &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayudita</translation>
     </message>
     <message>
         <source>Show what a wrong bug really equals and ring the selected frog</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra cuánto vale de verdad un insecto equivocado y rodea con un anillo la rana elegida</translation>
     </message>
     <message>
         <source>&amp;Calm Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>Estanque &amp;tranquilo</translation>
     </message>
     <message>
         <source>Bugs and tadpoles at half speed, the time bonus draining at half the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectos y renacuajos a media velocidad; el bonus de tiempo se gasta el doble de lento</translation>
     </message>
     <message>
         <source>&amp;Instructions..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones..</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Redibujar</translation>
     </message>
 </context>
 <context>
     <name>My Mistakes</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>The bug</source>
-        <translation type="unfinished"></translation>
+        <translation>El insecto</translation>
     </message>
     <message>
         <source>a was</source>
-        <translation type="unfinished"></translation>
+        <translation>a valía</translation>
     </message>
     <message>
         <source>It really is</source>
-        <translation type="unfinished"></translation>
+        <translation>En realidad vale</translation>
     </message>
     <message>
         <source>You fed it to</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lo diste a</translation>
     </message>
     <message>
         <source>the frog with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la rana con el %1</translation>
     </message>
     <message>
         <source>No wrong bugs yet in this game. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay insectos equivocados en esta partida. ¡Muy bien!</translation>
     </message>
     <message>
         <source>Wrong bugs in this game: %1. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectos equivocados en esta partida: %1. Cada fila muestra cuánto valía de verdad el insecto.</translation>
     </message>
     <message>
         <source>My Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis errores</translation>
     </message>
 </context>
 <context>
     <name>Pond</name>
     <message>
         <source>Munchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Glotona</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Press P to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa P y juega</translation>
     </message>
     <message>
         <source>+5 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 pts</translation>
     </message>
     <message>
         <source>-3 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 pts</translation>
     </message>
 </context>
 <context>
     <name>Sounds</name>
     <message>
         <source>Can&apos;t find resource</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el recurso</translation>
     </message>
     <message>
         <source>Can&apos;t load resource</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el recurso</translation>
     </message>
     <message>
         <source>Can&apos;t play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reproducir el sonido</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu(tm) Math Algebra (I)   Gratis para jugar y compartir en %1</translation>
     </message>
 </context>
 </TS>

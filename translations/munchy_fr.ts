@@ -5,43 +5,51 @@
     <name>About</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de ce jeu</translation>
     </message>
     <message>
         <source>Didu:
 Click on a  frog to make it Munchy, then click again on a bug to help the frog to eat the bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Didu&#xa0;:
+Clique sur une grenouille pour qu&apos;elle dise Miam, puis sur un insecte pour qu&apos;elle le mange.</translation>
     </message>
     <message>
         <source>Bug:
 Help your frogs eat the right bugs by matching equations on the bugs to the corresponding solutions on the frogs. 
 
 NOTE: First use your Noggin to figure out the value of the variable &apos;a&apos; in the equations on the bugs... then eat them!</source>
-        <translation type="unfinished"></translation>
+        <translation>Insecte&#xa0;:
+Aide tes grenouilles à manger les bons insectes&#xa0;: l&apos;équation de l&apos;insecte doit donner le nombre de la grenouille. 
+
+ASTUCE&#xa0;: utilise d&apos;abord ta caboche pour trouver la valeur de la variable &apos;a&apos; dans les équations... puis croque-les&#xa0;!</translation>
     </message>
     <message>
         <source>Tadpole:
 The more bugs your frog family eats, the more your tadpoles will turn into new frogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Têtard&#xa0;:
+Plus ta famille de grenouilles mange d&apos;insectes, plus tes têtards deviennent des grenouilles.</translation>
     </message>
     <message>
         <source>Score Ball:
 Your score and Time Bonus are shown on floating score balls during the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulle de score&#xa0;:
+Ton score et ton bonus de temps flottent dans des bulles pendant la partie.</translation>
     </message>
     <message>
         <source>Stuck? Learning Help in the Extras menu shows what a wrong bug really equals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué&#xa0;? Le Coup de pouce du menu Extras montre ce que vaut vraiment un mauvais insecte.</translation>
     </message>
     <message>
         <source>SET YOUR DISPLAY TO MORE THAN 256 COLORS!</source>
-        <translation type="unfinished"></translation>
+        <translation>RÈGLE TON ÉCRAN SUR PLUS DE 256 COULEURS&#xa0;!</translation>
     </message>
     <message>
         <source>Munchy Didu Games
 The Old Boathouse, 1 Lily Pad Lane
 Pondsbury PB1 2LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu Games
+The Old Boathouse, 1 Lily Pad Lane
+Pondsbury PB1 2LP</translation>
     </message>
 </context>
 <context>
@@ -60,93 +68,105 @@ in the current directory.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [--seed N] [--demo DOSSIER] [FICHIER]
+Munchy Didu Algebra I&#xa0;: donne aux grenouilles les insectes dont les équations donnent leurs nombres.
+Le jeu garde ses meilleurs scores (MFALGI.plp) et ses réglages d&apos;équations (mfalggen.plp)
+dans le dossier courant.
+
+  -h, --help       afficher ce texte et quitter
+  --version        afficher la version et quitter
+  --seed N         démarrer le hasard à N (0 à 4294967295) au lieu de l&apos;heure,
+                   pour rejouer une partie à l&apos;identique
+  --demo DOSSIER   laisser le jeu jouer seul une partie entière, enregistrer les
+                   moments importants en images PNG dans DOSSIER, puis quitter
+  FICHIER          ouvrir une partie enregistrée avec Ctrl+S, une fois le jeu lancé
+</translation>
     </message>
 </context>
 <context>
     <name>Data files</name>
     <message>
         <source>Your high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes meilleurs scores</translation>
     </message>
     <message>
         <source>Your high score file was damaged; it is kept as it was in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de tes meilleurs scores était abîmé&#xa0;; il est gardé tel quel dans %1.</translation>
     </message>
     <message>
         <source>Your equation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes réglages d&apos;équations</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en lecture seule</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>the system reports &quot;%1&quot; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le système signale «&#xa0;%1&#xa0;» pour %2</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: enregistrement impossible, %2.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Equation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des équations</translation>
     </message>
     <message>
         <source>Use  *  for multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser  *  pour la multiplication</translation>
     </message>
     <message>
         <source>Use  /  for division</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser  /  pour la division</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Clear all five high scores? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les cinq meilleurs scores&#xa0;? Impossible de revenir en arrière.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau record</translation>
     </message>
     <message>
         <source>Congratulations!
@@ -154,166 +174,170 @@ in the current directory.
 You made a new high score. 
 
 Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;!
+
+Tu as établi un nouveau record. 
+
+Écris ton nom&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris au plus %1 caractères.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la partie.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la partie.</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté</translation>
     </message>
     <message>
         <source>Check the box to make the game harder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche la case pour rendre le jeu plus difficile...</translation>
     </message>
     <message>
         <source>Play Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer en difficile</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Game sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Use Game Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les sons du jeu</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>Equation Ranges</name>
     <message>
         <source>Addition  +</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition  +</translation>
     </message>
     <message>
         <source>Subtraction  -</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction  -</translation>
     </message>
     <message>
         <source>Multiplication  x</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication  x</translation>
     </message>
     <message>
         <source>Division  ÷</source>
-        <translation type="unfinished"></translation>
+        <translation>Division  ÷</translation>
     </message>
     <message>
         <source>Positive results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats positifs seulement</translation>
     </message>
     <message>
         <source>Three-term equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Équations à trois termes</translation>
     </message>
     <message>
         <source>Absolute values  | |</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs absolues  | |</translation>
     </message>
     <message>
         <source>First term, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier terme, de</translation>
     </message>
     <message>
         <source>First term, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier terme, à</translation>
     </message>
     <message>
         <source>Additional terms, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres termes, de</translation>
     </message>
     <message>
         <source>Additional terms, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres termes, à</translation>
     </message>
     <message>
         <source>Equation Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages de nombres</translation>
     </message>
     <message>
         <source>First term</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier terme</translation>
     </message>
     <message>
         <source>Additional terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres termes</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations</translation>
     </message>
     <message>
         <source>Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Équations</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>%1: please type a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écris un nombre entier.</translation>
     </message>
     <message>
         <source>%1: please use a number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: choisis un nombre de %2 à %3.</translation>
     </message>
     <message>
         <source>First term: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier terme&#xa0;: le nombre «&#xa0;de&#xa0;» ne doit pas dépasser le nombre «&#xa0;à&#xa0;».</translation>
     </message>
     <message>
         <source>Additional terms: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres termes&#xa0;: le nombre «&#xa0;de&#xa0;» ne doit pas dépasser le nombre «&#xa0;à&#xa0;».</translation>
     </message>
     <message>
         <source>Operations: please tick at least one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations&#xa0;: coche au moins une opération parmi %1.</translation>
     </message>
     <message>
         <source>Additional terms: division needs a number here, other than 0, that divides a first term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres termes&#xa0;: la division a besoin ici d&apos;un nombre autre que 0 qui divise un premier terme.</translation>
     </message>
     <message>
         <source>First term: these ranges give fewer than %1 different answers, and every frog needs its own. Please widen a range or tick another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier terme&#xa0;: ces plages donnent moins de %1 réponses différentes, et chaque grenouille a besoin de la sienne. Élargis une plage ou coche une autre opération.</translation>
     </message>
 </context>
 <context>
@@ -321,54 +345,59 @@ Please enter your name:</source>
     <message>
         <source>Fair Deal cannot deal fair levels from these equation ranges.
 The bugs are dealt the usual way until the ranges allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La répartition équitable ne peut pas créer de niveaux équitables avec ces plages de nombres.
+Les insectes sont répartis comme d&apos;habitude jusqu&apos;à ce que les plages le permettent.</translation>
     </message>
 </context>
 <context>
     <name>Level screens</name>
     <message>
         <source>Accuracy Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus précision&#xa0;:</translation>
     </message>
     <message>
         <source>Time Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus temps&#xa0;:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score total&#xa0;:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Score du niveau %1&#xa0;:</translation>
     </message>
     <message>
         <source>D: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D: %1</translation>
     </message>
     <message>
         <source>YIPPEEEEEE!
 Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>YOUPIIIIIII&#xa0;!
+Prépare-toi pour le niveau %1...</translation>
     </message>
     <message>
         <source>OH NO!
 You lost a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>OH NON&#xa0;!
+Tu as perdu un niveau.</translation>
     </message>
     <message>
         <source>OH NO!
 You stay on level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OH NON&#xa0;!
+Tu restes au niveau 1.</translation>
     </message>
     <message>
         <source>ARGH!
 You just missed Level %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGH&#xa0;!
+Le niveau %1 t&apos;a échappé de peu...</translation>
     </message>
     <message>
         <source>Congratulations! All your tadpoles are now frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#xa0;! Tes têtards sont tous des grenouilles&#xa0;!</translation>
     </message>
     <message>
         <source>
@@ -376,27 +405,31 @@ You just missed Level %1...</source>
 A free game from the Munchy Didu team
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Un jeu gratuit de l&apos;équipe Munchy Didu
+
+%1</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Viens nous voir sur %1</translation>
     </message>
     <message>
         <source>More games at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;autres jeux sur %1</translation>
     </message>
     <message>
         <source>Say hello at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis bonjour sur %1</translation>
     </message>
     <message>
         <source>Game news at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés sur %1</translation>
     </message>
     <message>
         <source>Find us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouve-nous sur %1</translation>
     </message>
     <message>
         <source>
@@ -404,42 +437,46 @@ A free game from the Munchy Didu team
 A PERFECT GAME!
 
 You passed every Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+UNE PARTIE PARFAITE&#xa0;!
+
+Tu as réussi tous les niveaux&#xa0;!</translation>
     </message>
     <message>
         <source>Fantastic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantastique&#xa0;!</translation>
     </message>
     <message>
         <source>Great job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien joué&#xa0;!</translation>
     </message>
     <message>
         <source>Superb!</source>
-        <translation type="unfinished"></translation>
+        <translation>Superbe&#xa0;!</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Excellent&#xa0;!</translation>
     </message>
     <message>
         <source>Terrific!</source>
-        <translation type="unfinished"></translation>
+        <translation>Génial&#xa0;!</translation>
     </message>
     <message>
         <source>Help your tadpoles become frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide tes têtards à devenir des grenouilles&#xa0;!</translation>
     </message>
     <message>
         <source>Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prépare-toi pour le niveau %1...</translation>
     </message>
     <message numerus="yes">
         <source>%d Tadpoles left...</source>
         <comment>%d Tadpole left...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%d têtard restant...</numerusform>
+            <numerusform>%d têtards restants...</numerusform>
         </translation>
     </message>
 </context>
@@ -447,231 +484,231 @@ You passed every Level!</source>
     <name>Menu</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Pause the game; press P again to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre le jeu en pause&#xa0;; appuie encore sur P pour jouer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Équations</translation>
     </message>
     <message>
         <source>Modify Equation Generator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les réglages des équations</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulté</translation>
     </message>
     <message>
         <source>Set game difficulty settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la difficulté du jeu.</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Turn Game Sounds On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou couper les sons du jeu</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Display High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les meilleurs scores</translation>
     </message>
     <message>
         <source>&amp;Big Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grand étang</translation>
     </message>
     <message>
         <source>Show the pond as large as the window allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;étang aussi grand que la fenêtre le permet</translation>
     </message>
     <message>
         <source>Equation &amp;Ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plages de nombres...</translation>
     </message>
     <message>
         <source>Choose the operations and the numbers of the equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les opérations et les nombres des équations</translation>
     </message>
     <message>
         <source>&amp;Fair Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répartition équitable</translation>
     </message>
     <message>
         <source>Deal every level so that a can be worked out and every frog has a bug (from the next level on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir chaque niveau pour que a puisse être trouvé et que chaque grenouille ait un insecte (dès le niveau suivant)</translation>
     </message>
     <message>
         <source>My &amp;Mistakes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mes erreurs...</translation>
     </message>
     <message>
         <source>Look back at this game&apos;s wrong bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir les mauvais insectes de cette partie</translation>
     </message>
     <message>
         <source>Learning &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coup de pouce</translation>
     </message>
     <message>
         <source>Show what a wrong bug really equals and ring the selected frog</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer ce que vaut vraiment un mauvais insecte et entourer la grenouille choisie</translation>
     </message>
     <message>
         <source>&amp;Calm Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>Étang ca&amp;lme</translation>
     </message>
     <message>
         <source>Bugs and tadpoles at half speed, the time bonus draining at half the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectes et têtards deux fois plus lents, le bonus de temps baisse deux fois moins vite</translation>
     </message>
     <message>
         <source>&amp;Instructions..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instructions..</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;ngue</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Redessiner</translation>
     </message>
 </context>
 <context>
     <name>My Mistakes</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>The bug</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;insecte</translation>
     </message>
     <message>
         <source>a was</source>
-        <translation type="unfinished"></translation>
+        <translation>a valait</translation>
     </message>
     <message>
         <source>It really is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vaut vraiment</translation>
     </message>
     <message>
         <source>You fed it to</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu l&apos;as donné à</translation>
     </message>
     <message>
         <source>the frog with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la grenouille du %1</translation>
     </message>
     <message>
         <source>No wrong bugs yet in this game. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mauvais insecte dans cette partie. Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>Wrong bugs in this game: %1. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais insectes dans cette partie&#xa0;: %1. Chaque ligne montre ce que valait vraiment l&apos;insecte.</translation>
     </message>
     <message>
         <source>My Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes erreurs</translation>
     </message>
 </context>
 <context>
     <name>Pond</name>
     <message>
         <source>Munchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Miam</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Press P to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuie sur P pour jouer</translation>
     </message>
     <message>
         <source>+5 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 pts</translation>
     </message>
     <message>
         <source>-3 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 pts</translation>
     </message>
 </context>
 <context>
     <name>Sounds</name>
     <message>
         <source>Can&apos;t find resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource introuvable</translation>
     </message>
     <message>
         <source>Can&apos;t load resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la ressource</translation>
     </message>
     <message>
         <source>Can&apos;t play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de jouer le son</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu(tm) Math Algebra (I)   À jouer et partager librement&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

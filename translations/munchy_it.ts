@@ -5,43 +5,51 @@
     <name>About</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <source>Didu:
 Click on a  frog to make it Munchy, then click again on a bug to help the frog to eat the bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Didu:
+Fai clic su una rana per renderla Golosa, poi su un insetto per aiutarla a mangiarlo.</translation>
     </message>
     <message>
         <source>Bug:
 Help your frogs eat the right bugs by matching equations on the bugs to the corresponding solutions on the frogs. 
 
 NOTE: First use your Noggin to figure out the value of the variable &apos;a&apos; in the equations on the bugs... then eat them!</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetto:
+Aiuta le tue rane a mangiare gli insetti giusti: abbina le equazioni degli insetti alle soluzioni delle rane. 
+
+NOTA: prima usa la zucca per scoprire il valore della variabile &apos;a&apos; nelle equazioni degli insetti... poi mangiali!</translation>
     </message>
     <message>
         <source>Tadpole:
 The more bugs your frog family eats, the more your tadpoles will turn into new frogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girino:
+Più insetti mangia la tua famiglia di rane, più girini diventeranno nuove rane.</translation>
     </message>
     <message>
         <source>Score Ball:
 Your score and Time Bonus are shown on floating score balls during the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolla dei punti:
+I tuoi punti e il bonus tempo galleggiano sulle bolle durante la partita.</translation>
     </message>
     <message>
         <source>Stuck? Learning Help in the Extras menu shows what a wrong bug really equals.</source>
-        <translation type="unfinished"></translation>
+        <translation>In difficoltà? L&apos;Aiutino del menu Extra mostra quanto vale un insetto sbagliato.</translation>
     </message>
     <message>
         <source>SET YOUR DISPLAY TO MORE THAN 256 COLORS!</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPOSTA LO SCHERMO A PIÙ DI 256 COLORI!</translation>
     </message>
     <message>
         <source>Munchy Didu Games
 The Old Boathouse, 1 Lily Pad Lane
 Pondsbury PB1 2LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu Games
+The Old Boathouse, 1 Lily Pad Lane
+Pondsbury PB1 2LP</translation>
     </message>
 </context>
 <context>
@@ -60,93 +68,105 @@ in the current directory.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--seed N] [--demo DIR] [FILE]
+Munchy Didu Algebra I: dai alle rane gli insetti le cui equazioni valgono i loro numeri.
+Il gioco tiene la classifica (MFALGI.plp) e le impostazioni delle equazioni
+(mfalggen.plp) nella cartella corrente.
+
+  -h, --help     mostra questo testo ed esce
+  --version      mostra la versione ed esce
+  --seed N       avvia il generatore casuale da N (da 0 a 4294967295) invece che
+                 dall&apos;ora del giorno, così una partita si può rigiocare identica
+  --demo DIR     fa giocare il gioco da solo per una partita intera, salva le
+                 schermate dei momenti importanti come file PNG in DIR, poi esce
+  FILE           apre una partita salvata con Ctrl+S appena il gioco è iniziato
+</translation>
     </message>
 </context>
 <context>
     <name>Data files</name>
     <message>
         <source>Your high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>i tuoi record</translation>
     </message>
     <message>
         <source>Your high score file was damaged; it is kept as it was in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file dei tuoi record era danneggiato; è conservato così com&apos;era in %1.</translation>
     </message>
     <message>
         <source>Your equation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>le tue impostazioni delle equazioni</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di sola lettura</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere %1</translation>
     </message>
     <message>
         <source>the system reports &quot;%1&quot; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il sistema segnala &quot;%1&quot; per %2</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Equation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni delle equazioni</translation>
     </message>
     <message>
         <source>Use  *  for multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa  *  per moltiplicare</translation>
     </message>
     <message>
         <source>Use  /  for division</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa  /  per dividere</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello:</translation>
     </message>
     <message>
         <source>Clear all five high scores? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare tutti e cinque i record? Non si può annullare.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo record</translation>
     </message>
     <message>
         <source>Congratulations!
@@ -154,166 +174,170 @@ in the current directory.
 You made a new high score. 
 
 Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti!
+
+Hai fatto un nuovo record. 
+
+Scrivi il tuo nome:</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il documento.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il documento.</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficoltà</translation>
     </message>
     <message>
         <source>Check the box to make the game harder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta la casella per rendere il gioco più difficile...</translation>
     </message>
     <message>
         <source>Play Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità difficile</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni</translation>
     </message>
     <message>
         <source>Game sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni del gioco:</translation>
     </message>
     <message>
         <source>Use Game Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i suoni del gioco</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>Equation Ranges</name>
     <message>
         <source>Addition  +</source>
-        <translation type="unfinished"></translation>
+        <translation>Addizione  +</translation>
     </message>
     <message>
         <source>Subtraction  -</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottrazione  -</translation>
     </message>
     <message>
         <source>Multiplication  x</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicazione  x</translation>
     </message>
     <message>
         <source>Division  ÷</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione  ÷</translation>
     </message>
     <message>
         <source>Positive results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo risultati positivi</translation>
     </message>
     <message>
         <source>Three-term equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Equazioni a tre termini</translation>
     </message>
     <message>
         <source>Absolute values  | |</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori assoluti  | |</translation>
     </message>
     <message>
         <source>First term, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo termine, da</translation>
     </message>
     <message>
         <source>First term, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo termine, fino a</translation>
     </message>
     <message>
         <source>Additional terms, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri termini, da</translation>
     </message>
     <message>
         <source>Additional terms, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri termini, fino a</translation>
     </message>
     <message>
         <source>Equation Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalli numerici</translation>
     </message>
     <message>
         <source>First term</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo termine</translation>
     </message>
     <message>
         <source>Additional terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri termini</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori iniziali</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Equazioni</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>fino a</translation>
     </message>
     <message>
         <source>%1: please type a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: scrivi un numero intero.</translation>
     </message>
     <message>
         <source>%1: please use a number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: usa un numero da %2 a %3.</translation>
     </message>
     <message>
         <source>First term: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo termine: il numero &quot;da&quot; non può essere maggiore del numero &quot;fino a&quot;.</translation>
     </message>
     <message>
         <source>Additional terms: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri termini: il numero &quot;da&quot; non può essere maggiore del numero &quot;fino a&quot;.</translation>
     </message>
     <message>
         <source>Operations: please tick at least one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni: spunta almeno una tra %1.</translation>
     </message>
     <message>
         <source>Additional terms: division needs a number here, other than 0, that divides a first term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri termini: per la divisione serve qui un numero diverso da 0 che divida un primo termine.</translation>
     </message>
     <message>
         <source>First term: these ranges give fewer than %1 different answers, and every frog needs its own. Please widen a range or tick another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo termine: questi intervalli danno meno di %1 risultati diversi, e ogni rana ne vuole uno suo. Allarga un intervallo o spunta un&apos;altra operazione.</translation>
     </message>
 </context>
 <context>
@@ -321,54 +345,59 @@ Please enter your name:</source>
     <message>
         <source>Fair Deal cannot deal fair levels from these equation ranges.
 The bugs are dealt the usual way until the ranges allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Distribuzione equa non riesce a creare livelli equi con questi intervalli numerici.
+Finché gli intervalli non lo permettono, gli insetti arrivano come al solito.</translation>
     </message>
 </context>
 <context>
     <name>Level screens</name>
     <message>
         <source>Accuracy Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione:</translation>
     </message>
     <message>
         <source>Time Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti livello %1:</translation>
     </message>
     <message>
         <source>D: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D: %1</translation>
     </message>
     <message>
         <source>YIPPEEEEEE!
 Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>EVVAIIIIII!
+Preparati per il livello %1 ...</translation>
     </message>
     <message>
         <source>OH NO!
 You lost a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>OH NO!
+Perdi un livello.</translation>
     </message>
     <message>
         <source>OH NO!
 You stay on level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>OH NO!
+Resti al livello 1.</translation>
     </message>
     <message>
         <source>ARGH!
 You just missed Level %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGH!
+Hai sfiorato il livello %1...</translation>
     </message>
     <message>
         <source>Congratulations! All your tadpoles are now frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti! Tutti i tuoi girini ora sono rane!</translation>
     </message>
     <message>
         <source>
@@ -376,27 +405,31 @@ You just missed Level %1...</source>
 A free game from the Munchy Didu team
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Un gioco gratuito del team Munchy Didu
+
+%1</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitaci su %1</translation>
     </message>
     <message>
         <source>More games at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri giochi su %1</translation>
     </message>
     <message>
         <source>Say hello at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salutaci su %1</translation>
     </message>
     <message>
         <source>Game news at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità su %1</translation>
     </message>
     <message>
         <source>Find us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovaci su %1</translation>
     </message>
     <message>
         <source>
@@ -404,42 +437,46 @@ A free game from the Munchy Didu team
 A PERFECT GAME!
 
 You passed every Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+PARTITA PERFETTA!
+
+Hai superato tutti i livelli!</translation>
     </message>
     <message>
         <source>Fantastic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantastico!</translation>
     </message>
     <message>
         <source>Great job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bel lavoro!</translation>
     </message>
     <message>
         <source>Superb!</source>
-        <translation type="unfinished"></translation>
+        <translation>Superbo!</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccellente!</translation>
     </message>
     <message>
         <source>Terrific!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitico!</translation>
     </message>
     <message>
         <source>Help your tadpoles become frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuta i tuoi girini a diventare rane!</translation>
     </message>
     <message>
         <source>Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparati per il livello %1 ...</translation>
     </message>
     <message numerus="yes">
         <source>%d Tadpoles left...</source>
         <comment>%d Tadpole left...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ancora %d girino...</numerusform>
+            <numerusform>Ancora %d girini...</numerusform>
         </translation>
     </message>
 </context>
@@ -447,231 +484,231 @@ You passed every Level!</source>
     <name>Menu</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause the game; press P again to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa il gioco; premi di nuovo P per giocare</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli &amp;strumenti</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di s&amp;tato</translation>
     </message>
     <message>
         <source>&amp;Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Equazioni</translation>
     </message>
     <message>
         <source>Modify Equation Generator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le impostazioni del generatore di equazioni</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficoltà</translation>
     </message>
     <message>
         <source>Set game difficulty settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la difficoltà del gioco.</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoni</translation>
     </message>
     <message>
         <source>Turn Game Sounds On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva i suoni del gioco</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Display High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la classifica</translation>
     </message>
     <message>
         <source>&amp;Big Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagno &amp;grande</translation>
     </message>
     <message>
         <source>Show the pond as large as the window allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lo stagno grande quanto lo permette la finestra</translation>
     </message>
     <message>
         <source>Equation &amp;Ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalli numerici...</translation>
     </message>
     <message>
         <source>Choose the operations and the numbers of the equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le operazioni e i numeri delle equazioni</translation>
     </message>
     <message>
         <source>&amp;Fair Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuzione &amp;equa</translation>
     </message>
     <message>
         <source>Deal every level so that a can be worked out and every frog has a bug (from the next level on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuisce ogni livello in modo che si possa trovare il valore di a e ogni rana abbia un insetto (dal prossimo livello)</translation>
     </message>
     <message>
         <source>My &amp;Mistakes...</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei e&amp;rrori...</translation>
     </message>
     <message>
         <source>Look back at this game&apos;s wrong bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi gli insetti sbagliati di questa partita</translation>
     </message>
     <message>
         <source>Learning &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiutino</translation>
     </message>
     <message>
         <source>Show what a wrong bug really equals and ring the selected frog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quanto vale davvero un insetto sbagliato e cerchia la rana scelta</translation>
     </message>
     <message>
         <source>&amp;Calm Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>Stagno &amp;calmo</translation>
     </message>
     <message>
         <source>Bugs and tadpoles at half speed, the time bonus draining at half the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetti e girini a metà velocità, il bonus tempo cala due volte più lentamente</translation>
     </message>
     <message>
         <source>&amp;Instructions..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Istruzioni..</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridisegna</translation>
     </message>
 </context>
 <context>
     <name>My Mistakes</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>The bug</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;insetto</translation>
     </message>
     <message>
         <source>a was</source>
-        <translation type="unfinished"></translation>
+        <translation>a valeva</translation>
     </message>
     <message>
         <source>It really is</source>
-        <translation type="unfinished"></translation>
+        <translation>In realtà vale</translation>
     </message>
     <message>
         <source>You fed it to</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hai dato a</translation>
     </message>
     <message>
         <source>the frog with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la rana con %1</translation>
     </message>
     <message>
         <source>No wrong bugs yet in this game. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun insetto sbagliato in questa partita. Ottimo lavoro!</translation>
     </message>
     <message>
         <source>Wrong bugs in this game: %1. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetti sbagliati in questa partita: %1. Ogni riga mostra quanto valeva davvero l&apos;insetto.</translation>
     </message>
     <message>
         <source>My Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei errori</translation>
     </message>
 </context>
 <context>
     <name>Pond</name>
     <message>
         <source>Munchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Golosa</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Press P to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi P e gioca</translation>
     </message>
     <message>
         <source>+5 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 pt</translation>
     </message>
     <message>
         <source>-3 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 pt</translation>
     </message>
 </context>
 <context>
     <name>Sounds</name>
     <message>
         <source>Can&apos;t find resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorsa non trovata</translation>
     </message>
     <message>
         <source>Can&apos;t load resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la risorsa</translation>
     </message>
     <message>
         <source>Can&apos;t play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre il suono</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu(tm) Math Algebra (I)   Gratis da giocare e condividere su %1</translation>
     </message>
 </context>
 </TS>

@@ -5,43 +5,51 @@
     <name>About</name>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre este programa</translation>
     </message>
     <message>
         <source>Didu:
 Click on a  frog to make it Munchy, then click again on a bug to help the frog to eat the bug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Didu:
+Clique num sapo para ele ficar Fominha e depois clique num inseto para o sapo comê-lo.</translation>
     </message>
     <message>
         <source>Bug:
 Help your frogs eat the right bugs by matching equations on the bugs to the corresponding solutions on the frogs. 
 
 NOTE: First use your Noggin to figure out the value of the variable &apos;a&apos; in the equations on the bugs... then eat them!</source>
-        <translation type="unfinished"></translation>
+        <translation>Inseto:
+Ajude seus sapos a comer os insetos certos: a equação do inseto tem que dar o número do sapo. 
+
+DICA: Primeiro use a cuca para descobrir o valor da variável &apos;a&apos; nas equações dos insetos... e aí é só comer!</translation>
     </message>
     <message>
         <source>Tadpole:
 The more bugs your frog family eats, the more your tadpoles will turn into new frogs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girino:
+Quanto mais insetos sua família de sapos comer, mais girinos vão virar sapos novos.</translation>
     </message>
     <message>
         <source>Score Ball:
 Your score and Time Bonus are shown on floating score balls during the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bola de pontos:
+Seus pontos e o bônus de tempo aparecem em bolas flutuantes durante o jogo.</translation>
     </message>
     <message>
         <source>Stuck? Learning Help in the Extras menu shows what a wrong bug really equals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacou? A Ajudinha, no menu Extras, mostra quanto um inseto errado vale de verdade.</translation>
     </message>
     <message>
         <source>SET YOUR DISPLAY TO MORE THAN 256 COLORS!</source>
-        <translation type="unfinished"></translation>
+        <translation>USE UMA TELA COM MAIS DE 256 CORES!</translation>
     </message>
     <message>
         <source>Munchy Didu Games
 The Old Boathouse, 1 Lily Pad Lane
 Pondsbury PB1 2LP</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu Games
+The Old Boathouse, 1 Lily Pad Lane
+Pondsbury PB1 2LP</translation>
     </message>
 </context>
 <context>
@@ -60,93 +68,105 @@ in the current directory.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--seed N] [--demo PASTA] [ARQUIVO]
+Munchy Didu Algebra I: dê a cada sapo o inseto cuja equação dá o seu número.
+O jogo guarda os recordes (MFALGI.plp) e as configurações das equações
+(mfalggen.plp) na pasta atual.
+
+  -h, --help     mostra este texto e sai
+  --version      mostra a versão e sai
+  --seed N       inicia o gerador aleatório em N (0 a 4294967295) em vez da
+                 hora do dia, para poder repetir uma partida exatamente igual
+  --demo PASTA   deixa o jogo jogar sozinho uma partida inteira, salvando
+                 telas dos momentos importantes como arquivos PNG em PASTA, e sai
+  ARQUIVO        abre uma partida gravada com Ctrl+S depois que o jogo começou
+</translation>
     </message>
 </context>
 <context>
     <name>Data files</name>
     <message>
         <source>Your high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>seus recordes</translation>
     </message>
     <message>
         <source>Your high score file was damaged; it is kept as it was in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo dos seus recordes estava danificado; ele foi guardado do jeito que estava em %1.</translation>
     </message>
     <message>
         <source>Your equation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>suas configurações das equações</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é somente leitura</translation>
     </message>
     <message>
         <source>%1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1</translation>
     </message>
     <message>
         <source>the system reports &quot;%1&quot; for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema informa &quot;%1&quot; para %2</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Equation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações das equações</translation>
     </message>
     <message>
         <source>Use  *  for multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar  *  para multiplicação</translation>
     </message>
     <message>
         <source>Use  /  for division</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar  /  para divisão</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível:</translation>
     </message>
     <message>
         <source>Clear all five high scores? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar os cinco recordes? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo recorde</translation>
     </message>
     <message>
         <source>Congratulations!
@@ -154,166 +174,170 @@ in the current directory.
 You made a new high score. 
 
 Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns!
+
+Você bateu um novo recorde! 
+
+Digite o seu nome:</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite no máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o documento.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o documento.</translation>
     </message>
     <message>
         <source>Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificuldade</translation>
     </message>
     <message>
         <source>Check the box to make the game harder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque a caixa para deixar o jogo mais difícil...</translation>
     </message>
     <message>
         <source>Play Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar no difícil</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Game sounds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons do jogo:</translation>
     </message>
     <message>
         <source>Use Game Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar os sons do jogo</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
     <name>Equation Ranges</name>
     <message>
         <source>Addition  +</source>
-        <translation type="unfinished"></translation>
+        <translation>Adição  +</translation>
     </message>
     <message>
         <source>Subtraction  -</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtração  -</translation>
     </message>
     <message>
         <source>Multiplication  x</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicação  x</translation>
     </message>
     <message>
         <source>Division  ÷</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão  ÷</translation>
     </message>
     <message>
         <source>Positive results only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só resultados positivos</translation>
     </message>
     <message>
         <source>Three-term equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Equações com três termos</translation>
     </message>
     <message>
         <source>Absolute values  | |</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores absolutos  | |</translation>
     </message>
     <message>
         <source>First term, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro termo, de</translation>
     </message>
     <message>
         <source>First term, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro termo, até</translation>
     </message>
     <message>
         <source>Additional terms, from</source>
-        <translation type="unfinished"></translation>
+        <translation>Demais termos, de</translation>
     </message>
     <message>
         <source>Additional terms, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Demais termos, até</translation>
     </message>
     <message>
         <source>Equation Ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de números</translation>
     </message>
     <message>
         <source>First term</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro termo</translation>
     </message>
     <message>
         <source>Additional terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Demais termos</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <source>Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Equações</translation>
     </message>
     <message>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>%1: please type a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: digite um número inteiro.</translation>
     </message>
     <message>
         <source>%1: please use a number from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: use um número de %2 a %3.</translation>
     </message>
     <message>
         <source>First term: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro termo: o número &quot;de&quot; não pode ser maior que o número &quot;até&quot;.</translation>
     </message>
     <message>
         <source>Additional terms: the &quot;from&quot; number must not be larger than the &quot;to&quot; number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demais termos: o número &quot;de&quot; não pode ser maior que o número &quot;até&quot;.</translation>
     </message>
     <message>
         <source>Operations: please tick at least one of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações: marque pelo menos uma destas: %1.</translation>
     </message>
     <message>
         <source>Additional terms: division needs a number here, other than 0, that divides a first term.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demais termos: para a divisão, aqui é preciso um número diferente de 0 que divida um primeiro termo.</translation>
     </message>
     <message>
         <source>First term: these ranges give fewer than %1 different answers, and every frog needs its own. Please widen a range or tick another operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro termo: estas faixas dão menos de %1 respostas diferentes, e cada sapo precisa da sua. Aumente uma faixa ou marque outra operação.</translation>
     </message>
 </context>
 <context>
@@ -321,54 +345,59 @@ Please enter your name:</source>
     <message>
         <source>Fair Deal cannot deal fair levels from these equation ranges.
 The bugs are dealt the usual way until the ranges allow it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sorteio justo não consegue montar níveis justos com estas faixas de números.
+Os insetos são sorteados do jeito de sempre até que as faixas permitam.</translation>
     </message>
 </context>
 <context>
     <name>Level screens</name>
     <message>
         <source>Accuracy Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão:</translation>
     </message>
     <message>
         <source>Time Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1: pontos</translation>
     </message>
     <message>
         <source>D: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>D: %1</translation>
     </message>
     <message>
         <source>YIPPEEEEEE!
 Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>UHUUUUUUL!
+Prepare-se para o nível %1 ...</translation>
     </message>
     <message>
         <source>OH NO!
 You lost a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI, NÃO!
+Perdeu um nível.</translation>
     </message>
     <message>
         <source>OH NO!
 You stay on level 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>AI, NÃO!
+Você fica no nível 1.</translation>
     </message>
     <message>
         <source>ARGH!
 You just missed Level %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGH!
+Faltou pouco para o nível %1...</translation>
     </message>
     <message>
         <source>Congratulations! All your tadpoles are now frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns! Todos os seus girinos viraram sapos!</translation>
     </message>
     <message>
         <source>
@@ -376,27 +405,31 @@ You just missed Level %1...</source>
 A free game from the Munchy Didu team
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Um jogo grátis da equipe Munchy Didu
+
+%1</translation>
     </message>
     <message>
         <source>Visit us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite-nos em %1</translation>
     </message>
     <message>
         <source>More games at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais jogos em %1</translation>
     </message>
     <message>
         <source>Say hello at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diga oi em %1</translation>
     </message>
     <message>
         <source>Game news at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades em %1</translation>
     </message>
     <message>
         <source>Find us at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estamos em %1</translation>
     </message>
     <message>
         <source>
@@ -404,42 +437,46 @@ A free game from the Munchy Didu team
 A PERFECT GAME!
 
 You passed every Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+UM JOGO PERFEITO!
+
+Você venceu todos os níveis!</translation>
     </message>
     <message>
         <source>Fantastic!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantástico!</translation>
     </message>
     <message>
         <source>Great job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandou bem!</translation>
     </message>
     <message>
         <source>Superb!</source>
-        <translation type="unfinished"></translation>
+        <translation>Show de bola!</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Excelente!</translation>
     </message>
     <message>
         <source>Terrific!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensacional!</translation>
     </message>
     <message>
         <source>Help your tadpoles become frogs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajude seus girinos a virar sapos!</translation>
     </message>
     <message>
         <source>Get ready for Level %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare-se para o nível %1 ...</translation>
     </message>
     <message numerus="yes">
         <source>%d Tadpoles left...</source>
         <comment>%d Tadpole left...</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resta %d girino...</numerusform>
+            <numerusform>Restam %d girinos...</numerusform>
         </translation>
     </message>
 </context>
@@ -447,231 +484,231 @@ You passed every Level!</source>
     <name>Menu</name>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause the game; press P again to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa o jogo; aperte P de novo para jogar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de ferramentas</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;status</translation>
     </message>
     <message>
         <source>&amp;Equations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Equações</translation>
     </message>
     <message>
         <source>Modify Equation Generator Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Muda as configurações do gerador de equações</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificuldade</translation>
     </message>
     <message>
         <source>Set game difficulty settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a dificuldade do jogo.</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons</translation>
     </message>
     <message>
         <source>Turn Game Sounds On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga/desliga os sons do jogo</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Display High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra os recordes</translation>
     </message>
     <message>
         <source>&amp;Big Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagoa grande</translation>
     </message>
     <message>
         <source>Show the pond as large as the window allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a lagoa do maior tamanho que a janela permite</translation>
     </message>
     <message>
         <source>Equation &amp;Ranges...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faixas de números...</translation>
     </message>
     <message>
         <source>Choose the operations and the numbers of the equations</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as operações e os números das equações</translation>
     </message>
     <message>
         <source>&amp;Fair Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorteio justo</translation>
     </message>
     <message>
         <source>Deal every level so that a can be worked out and every frog has a bug (from the next level on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteia cada nível para que dê para descobrir a e cada sapo tenha um inseto (a partir do próximo nível)</translation>
     </message>
     <message>
         <source>My &amp;Mistakes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meus erros...</translation>
     </message>
     <message>
         <source>Look back at this game&apos;s wrong bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Reveja os insetos errados desta partida</translation>
     </message>
     <message>
         <source>Learning &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajudinha</translation>
     </message>
     <message>
         <source>Show what a wrong bug really equals and ring the selected frog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra quanto um inseto errado vale de verdade e põe um anel no sapo escolhido</translation>
     </message>
     <message>
         <source>&amp;Calm Pond</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagoa &amp;calma</translation>
     </message>
     <message>
         <source>Bugs and tadpoles at half speed, the time bonus draining at half the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetos e girinos na metade da velocidade; o bônus de tempo diminui duas vezes mais devagar</translation>
     </message>
     <message>
         <source>&amp;Instructions..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instruções..</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>E&amp;xtras</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Redesenhar</translation>
     </message>
 </context>
 <context>
     <name>My Mistakes</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>The bug</source>
-        <translation type="unfinished"></translation>
+        <translation>O inseto</translation>
     </message>
     <message>
         <source>a was</source>
-        <translation type="unfinished"></translation>
+        <translation>a valia</translation>
     </message>
     <message>
         <source>It really is</source>
-        <translation type="unfinished"></translation>
+        <translation>Na verdade é</translation>
     </message>
     <message>
         <source>You fed it to</source>
-        <translation type="unfinished"></translation>
+        <translation>Você deu para</translation>
     </message>
     <message>
         <source>the frog with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o sapo com %1</translation>
     </message>
     <message>
         <source>No wrong bugs yet in this game. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum inseto errado nesta partida até agora. Muito bem!</translation>
     </message>
     <message>
         <source>Wrong bugs in this game: %1. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insetos errados nesta partida: %1. Cada linha mostra quanto o inseto dava de verdade.</translation>
     </message>
     <message>
         <source>My Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus erros</translation>
     </message>
 </context>
 <context>
     <name>Pond</name>
     <message>
         <source>Munchy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fominha</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Press P to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperte P e jogue</translation>
     </message>
     <message>
         <source>+5 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 pts</translation>
     </message>
     <message>
         <source>-3 Pts</source>
-        <translation type="unfinished"></translation>
+        <translation>-3 pts</translation>
     </message>
 </context>
 <context>
     <name>Sounds</name>
     <message>
         <source>Can&apos;t find resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso não encontrado</translation>
     </message>
     <message>
         <source>Can&apos;t load resource</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar o recurso</translation>
     </message>
     <message>
         <source>Can&apos;t play sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível tocar o som</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Munchy Didu(tm) Math Algebra (I)   Grátis para jogar e compartilhar em %1</translation>
     </message>
 </context>
 </TS>
