@@ -361,7 +361,7 @@ Die Insekten werden wie gewohnt verteilt, bis die Bereiche es erlauben.</transla
     </message>
     <message>
         <source>Total Score:</source>
-        <translation>Gesamtpunkte:</translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>

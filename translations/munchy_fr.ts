@@ -353,15 +353,15 @@ Les insectes sont répartis comme d&apos;habitude jusqu&apos;à ce que les plage
     <name>Level screens</name>
     <message>
         <source>Accuracy Bonus:</source>
-        <translation>Bonus précision&#xa0;:</translation>
+        <translation>Précision&#xa0;:</translation>
     </message>
     <message>
         <source>Time Bonus:</source>
-        <translation>Bonus temps&#xa0;:</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Total Score:</source>
-        <translation>Score total&#xa0;:</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>Level %1 Score:</source>

@@ -1,4 +1,5 @@
-// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it.
+// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it, in the
+// system's language (LANGUAGE, LANG).
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -19,6 +20,7 @@
 #include "app/shell/forms/highscoreform.h"
 #include "app/shell/forms/mistakesform.h"
 #include "app/shell/forms/newhighscoreform.h"
+#include "app/shell/language.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseLanguage(SystemLanguage());
     if (argc != 2) {
         std::cerr << "usage: render-forms DIR\n";
         return 2;
