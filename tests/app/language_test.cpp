@@ -57,6 +57,8 @@ protected:
             CMainFrame::LanguageActionName(code));
         ASSERT_NE(pAction, nullptr) << code;
         pAction->trigger();
+        // The windows hear of the new language through the event loop.
+        QCoreApplication::processEvents();
     }
 };
 
@@ -168,6 +170,7 @@ TEST_F(LanguageTest, EveryMenuTextAndStatusTipComesThroughTheTranslation) {
         ExpectTranslated(*pMenu->menu());
     }
     QCoreApplication::removeTranslator(&pseudo);
+    QCoreApplication::processEvents();
     EXPECT_EQ(FileMenuTitle(), "&File") << "the menus follow a translation taken away";
 }
 

@@ -42,7 +42,7 @@ TEST(TranslatedText, GivesTheTranslationInWindows1252AndTheSourceWhereThereIsNon
 
 TEST(TranslatedText, ACharacterOutsideWindows1252BecomesAQuestionMark) {
     const TableTranslator translator({{"Paused", "\u041F\u0430\u0443\u0437\u0430 \u20AC"}});
-    EXPECT_EQ(TranslatedText("Pond", "Paused"), "???? \x80");
+    EXPECT_EQ(TranslatedText("Pond", "Paused"), "????? \x80");
 }
 
 TEST(TranslatedCount, ChoosesTheTranslationsFormOrTheEnglishOneByCount) {

@@ -2,6 +2,7 @@
 # source text missing from it, or one kept that the sources no longer have.
 # -DLUPDATE=<lupdate> -DSOURCES=<file listing the sources> -DOPTIONS=<lupdate options>
 # -DTS_DIR=<translations folder> -DWORK=<scratch folder> -DLANGUAGES=<codes>
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 foreach(code IN LISTS LANGUAGES)
