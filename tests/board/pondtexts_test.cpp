@@ -14,6 +14,7 @@
 
 #include "board/gameboard.h"
 #include "board/globals.h"
+#include "board/markpicture.h"
 #include "flowrecorder.h"
 #include "support/randomstate.h"
 #include "support/scopedvalue.h"
@@ -141,6 +142,44 @@ TEST_F(PondTextsTest, EveryTextFitsItsRectangleInEveryLanguage) {
                           english != englishWidths.end() ? english->second : e.rc.Width())
                     << "\"" << e.strText << "\" in " << e.rc.left << "," << e.rc.top << " - "
                     << e.rc.right << "," << e.rc.bottom;
+            }
+        }
+    }
+}
+
+// Which pixels of a board's mark differ from the mark's picture as drawn at build time: inside
+// the words' patch, outside it, in that order.
+std::pair<int, int> ChangedPixels(CBitmapStrip& strip, const MarkLook& look) {
+    CBitmap drawn;
+    EXPECT_TRUE(drawn.LoadBitmap(look.picture.first));
+    const CBitmap& shown = *strip.m_pFrames[0];
+    std::pair<int, int> changed{0, 0};
+    for (int y = 0; y < drawn.Height(); ++y) {
+        for (int x = 0; x < drawn.Width(); ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * drawn.Width() + x);
+            if (shown.Bits()[i] != drawn.Bits()[i]) {
+                ++(look.rcWords.PtInRect({x, y}) ? changed.first : changed.second);
+            }
+        }
+    }
+    return changed;
+}
+
+TEST_F(PondTextsTest, TheMarksSpeakTheTranslationAndStayAsDrawnInEnglish) {
+    for (const std::string code : {"en", "de"}) {
+        SCOPED_TRACE(code);
+        if (code != "en") {
+            UseTranslation(code);
+        }
+        CGameBoard& board = NewBoard();
+        for (const auto& [pStrip, look] : {std::pair{board.m_pRightStrip.get(), &kRightMarkLook},
+                                           std::pair{board.m_pWrongStrip.get(), &kWrongMarkLook}}) {
+            const auto [nInside, nOutside] = ChangedPixels(*pStrip, *look);
+            EXPECT_EQ(nOutside, 0);
+            if (code == "en") {
+                EXPECT_EQ(nInside, 0);
+            } else {
+                EXPECT_GT(nInside, 100) << "the translated words are drawn";
             }
         }
     }
