@@ -13,8 +13,8 @@
 #include "board/screenanimation.h"
 #include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
-#include "platform/translation/translation.h"
 #include "platform/services/windowsystem.h"
+#include "platform/translation/translation.h"
 #include "sound/soundids.h"
 
 namespace {
@@ -40,12 +40,12 @@ struct Ball {
 };
 
 constexpr std::array<Ball, 3> kBalls = {{
-    {&CGameBoard::m_nAccuracyBonus, MUNCHY_TR_NOOP("Level screens", "Accuracy Bonus:"), CRect(145, 176, 215, 246),
-     CRect(105, 156, 255, 266), false},
-    {&CGameBoard::m_nBonus, MUNCHY_TR_NOOP("Level screens", "Time Bonus:"), CRect(285, 176, 355, 246), CRect(265, 156, 375, 266),
-     false},
-    {&CGameBoard::m_nScore, MUNCHY_TR_NOOP("Level screens", "Total Score:"), CRect(425, 176, 495, 246), CRect(405, 156, 515, 266),
-     true},
+    {&CGameBoard::m_nAccuracyBonus, MUNCHY_TR_NOOP("Level screens", "Accuracy Bonus:"),
+     CRect(145, 176, 215, 246), CRect(105, 156, 255, 266), false},
+    {&CGameBoard::m_nBonus, MUNCHY_TR_NOOP("Level screens", "Time Bonus:"),
+     CRect(285, 176, 355, 246), CRect(265, 156, 375, 266), false},
+    {&CGameBoard::m_nScore, MUNCHY_TR_NOOP("Level screens", "Total Score:"),
+     CRect(425, 176, 495, 246), CRect(405, 156, 515, 266), true},
 }};
 constexpr const Ball& kTotalBall = kBalls[2];
 
@@ -81,10 +81,10 @@ void DrawScoreScreen(CGameBoard& board, CDC* pDC) {
     pDC->FillSolidRect(kPondRect, kBlack);
     pDC->SetTextColor(kWhite);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
-    DrawCentredText(pDC,
-                    WithArgs(MUNCHY_TR("Level screens", "Level %1 Score:"),
-                             {std::to_string(board.m_nLevel)}),
-                    kTitleRect);
+    DrawCentredText(
+        pDC,
+        WithArgs(MUNCHY_TR("Level screens", "Level %1 Score:"), {std::to_string(board.m_nLevel)}),
+        kTitleRect);
     pDC->SelectObject(pOldFont);
     board.m_BonusSprite.SetPosition(425.0f, 176.0f, 70, 70);
     DrawBalls(board, pDC);
@@ -162,8 +162,9 @@ void DecidePromotion(CGameBoard& board, CDC* pDC) {
     if (d >= -std::int64_t{f}) {
         board.SetDiduCount(SaturatingAdd(f, 1));
         board.m_nLevel = SaturatingAdd(board.m_nLevel, 1);
-        DrawMessage(pDC, WithArgs(MUNCHY_TR("Level screens", "YIPPEEEEEE!\nGet ready for Level %1 ..."),
-                                  {std::to_string(board.m_nLevel)}));
+        DrawMessage(pDC,
+                    WithArgs(MUNCHY_TR("Level screens", "YIPPEEEEEE!\nGet ready for Level %1 ..."),
+                             {std::to_string(board.m_nLevel)}));
         CGameBoard::PlaySound(kSoundPromoted);
     } else if (d < -2 * std::int64_t{f}) {
         CGameBoard::PlaySound(kSoundDemoted);

@@ -145,9 +145,10 @@ void CGameBoard::ShowLevelIntro(CDC* pDC) {
     WaitClockSeconds(2);
     SwimIntroTadpole(pDC);
     pDC->FillSolidRect(kIntroBand, kBlack);
-    DrawCentredText(
-        pDC, WithArgs(MUNCHY_TR("Level screens", "Get ready for Level %1 ..."), {std::to_string(m_nLevel)}),
-        kIntroBand);
+    DrawCentredText(pDC,
+                    WithArgs(MUNCHY_TR("Level screens", "Get ready for Level %1 ..."),
+                             {std::to_string(m_nLevel)}),
+                    kIntroBand);
     pDC->SelectObject(pOldFont);
     WaitClockSeconds(1);
     pDC->SetBkMode(nOldMode);

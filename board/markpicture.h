@@ -13,8 +13,8 @@ class CFont;
 struct MarkLook {
     PictureRun picture;
     const char* pszWords;
-    CRect rcWords;       // covers the picture's own words
-    COLORREF crPatch;    // the picture's colour behind them
+    CRect rcWords;     // covers the picture's own words
+    COLORREF crPatch;  // the picture's colour behind them
     COLORREF crWords;
 };
 

@@ -20,22 +20,24 @@ struct Bound {
 };
 
 constexpr Bound kBounds[] = {
-    {&CEqnGen::m_nFirstMin, Field::kFirstMin, MUNCHY_TR_NOOP("Equation Ranges", "First term, from")},
+    {&CEqnGen::m_nFirstMin, Field::kFirstMin,
+     MUNCHY_TR_NOOP("Equation Ranges", "First term, from")},
     {&CEqnGen::m_nFirstMax, Field::kFirstMax, MUNCHY_TR_NOOP("Equation Ranges", "First term, to")},
-    {&CEqnGen::m_nAddMin, Field::kAddMin, MUNCHY_TR_NOOP("Equation Ranges", "Additional terms, from")},
-    {&CEqnGen::m_nAddMax, Field::kAddMax, MUNCHY_TR_NOOP("Equation Ranges", "Additional terms, to")},
+    {&CEqnGen::m_nAddMin, Field::kAddMin,
+     MUNCHY_TR_NOOP("Equation Ranges", "Additional terms, from")},
+    {&CEqnGen::m_nAddMax, Field::kAddMax,
+     MUNCHY_TR_NOOP("Equation Ranges", "Additional terms, to")},
 };
 
 std::optional<RangeFault> CheckLimits(const CEqnGen& gen) {
     for (const Bound& bound : kBounds) {
         const std::int32_t nValue = gen.*bound.member;
         if (nValue < -kRangeLimit || nValue > kRangeLimit) {
-            return RangeFault{bound.field,
-                              WithArgs(MUNCHY_TR("Equation Ranges",
-                                                 "%1: please use a number from %2 to %3."),
-                                       {TranslatedText("Equation Ranges", bound.name),
-                                        std::to_string(-kRangeLimit),
-                                        std::to_string(kRangeLimit)})};
+            return RangeFault{
+                bound.field,
+                WithArgs(MUNCHY_TR("Equation Ranges", "%1: please use a number from %2 to %3."),
+                         {TranslatedText("Equation Ranges", bound.name),
+                          std::to_string(-kRangeLimit), std::to_string(kRangeLimit)})};
         }
     }
     return std::nullopt;
@@ -110,10 +112,10 @@ bool HasEnoughAnswers(const CEqnGen& gen) {
 
 std::optional<RangeFault> CheckRanges(const CEqnGen& gen) {
     if (!gen.m_bUseAdd && !gen.m_bUseSub && !gen.m_bUseMul && !gen.m_bUseDiv) {
-        return RangeFault{Field::kOperators,
-                          WithArgs(MUNCHY_TR("Equation Ranges",
-                                             "Operations: please tick at least one of %1."),
-                                   {"+ - x \xF7"})};
+        return RangeFault{
+            Field::kOperators,
+            WithArgs(MUNCHY_TR("Equation Ranges", "Operations: please tick at least one of %1."),
+                     {"+ - x \xF7"})};
     }
     if (std::optional<RangeFault> fault = CheckLimits(gen)) {
         return fault;

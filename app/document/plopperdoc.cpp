@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr const char* kTitle = MUNCHY_TR_NOOP(
-    "Window", "Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1");
+constexpr const char* kTitle =
+    MUNCHY_TR_NOOP("Window", "Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1");
 constexpr const char* kSite = "https://munchydidu.example.org";
 constexpr int kFirstLevelSpread = 2;
 

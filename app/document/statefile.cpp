@@ -55,8 +55,9 @@ void CPlopperDoc::UpdateStateFile(int bSave) {
         ar.Close();
     });
     if (!keptCopy.empty()) {
-        AfxMessageBox(WithArgs(
-            MUNCHY_TR("Data files", "Your high score file was damaged; it is kept as it was in %1."),
-            {keptCopy}));
+        AfxMessageBox(
+            WithArgs(MUNCHY_TR("Data files",
+                               "Your high score file was damaged; it is kept as it was in %1."),
+                     {keptCopy}));
     }
 }

@@ -12,9 +12,8 @@ struct GameLanguage {
 };
 
 inline constexpr GameLanguage kGameLanguages[] = {
-    {"en", "English"},  {"de", "Deutsch"},
-    {"fr", "Fran\u00E7ais"}, {"es", "Espa\u00F1ol"},
-    {"it", "Italiano"}, {"pt_BR", "Portugu\u00EAs (Brasil)"},
+    {"en", "English"},      {"de", "Deutsch"},  {"fr", "Fran\u00E7ais"},
+    {"es", "Espa\u00F1ol"}, {"it", "Italiano"}, {"pt_BR", "Portugu\u00EAs (Brasil)"},
     {"nl", "Nederlands"},
 };
 inline constexpr const char* kEnglish = "en";

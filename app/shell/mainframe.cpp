@@ -24,8 +24,10 @@ struct MenuItem {
 };
 
 const MenuItem kFileMenu[] = {
-    {ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
-    {ID_FILE_PAUSE, QT_TRANSLATE_NOOP("Menu", "&Pause"), QKeySequence(Qt::Key_P), QT_TRANSLATE_NOOP("Menu", "Pause the game; press P again to play")},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N),
+     nullptr},
+    {ID_FILE_PAUSE, QT_TRANSLATE_NOOP("Menu", "&Pause"), QKeySequence(Qt::Key_P),
+     QT_TRANSLATE_NOOP("Menu", "Pause the game; press P again to play")},
     {0, nullptr, {}, nullptr},
     {ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit"), {}, nullptr},
 };
@@ -36,16 +38,27 @@ const MenuItem kViewMenu[] = {
 };
 
 const MenuItem kOptionsMenu[] = {
-    {ID_OPTIONS_EQUATIONS, QT_TRANSLATE_NOOP("Menu", "&Equations"), QKeySequence(Qt::CTRL | Qt::Key_E),
+    {ID_OPTIONS_EQUATIONS, QT_TRANSLATE_NOOP("Menu", "&Equations"),
+     QKeySequence(Qt::CTRL | Qt::Key_E),
      QT_TRANSLATE_NOOP("Menu", "Modify Equation Generator Settings")},
-    {ID_OPTIONS_DIFFICULTY, QT_TRANSLATE_NOOP("Menu", "&Difficulty"), QKeySequence(Qt::CTRL | Qt::Key_D),
+    {ID_OPTIONS_DIFFICULTY, QT_TRANSLATE_NOOP("Menu", "&Difficulty"),
+     QKeySequence(Qt::CTRL | Qt::Key_D),
      QT_TRANSLATE_NOOP("Menu", "Set game difficulty settings.")},
-    {ID_OPTIONS_SOUNDS, QT_TRANSLATE_NOOP("Menu", "Sounds"), {}, QT_TRANSLATE_NOOP("Menu", "Turn Game Sounds On/Off")},
-    {ID_OPTIONS_HIGHSCORES, QT_TRANSLATE_NOOP("Menu", "High Scores"), {}, QT_TRANSLATE_NOOP("Menu", "Display High Scores")},
+    {ID_OPTIONS_SOUNDS,
+     QT_TRANSLATE_NOOP("Menu", "Sounds"),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Turn Game Sounds On/Off")},
+    {ID_OPTIONS_HIGHSCORES,
+     QT_TRANSLATE_NOOP("Menu", "High Scores"),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Display High Scores")},
 };
 
 const MenuItem kExtrasMenu[] = {
-    {ID_EXTRAS_BIG_POND, QT_TRANSLATE_NOOP("Menu", "&Big Pond"), {}, QT_TRANSLATE_NOOP("Menu", "Show the pond as large as the window allows")},
+    {ID_EXTRAS_BIG_POND,
+     QT_TRANSLATE_NOOP("Menu", "&Big Pond"),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Show the pond as large as the window allows")},
     {ID_EXTRAS_EQUATION_RANGES,
      QT_TRANSLATE_NOOP("Menu", "Equation &Ranges..."),
      {},
@@ -53,9 +66,14 @@ const MenuItem kExtrasMenu[] = {
     {ID_EXTRAS_FAIR_DEAL,
      QT_TRANSLATE_NOOP("Menu", "&Fair Deal"),
      {},
-     QT_TRANSLATE_NOOP("Menu", "Deal every level so that a can be worked out and every frog has a bug (from the next "
-     "level on)")},
-    {ID_EXTRAS_MISTAKES, QT_TRANSLATE_NOOP("Menu", "My &Mistakes..."), {}, QT_TRANSLATE_NOOP("Menu", "Look back at this game's wrong bugs")},
+     QT_TRANSLATE_NOOP(
+         "Menu",
+         "Deal every level so that a can be worked out and every frog has a bug (from the next "
+         "level on)")},
+    {ID_EXTRAS_MISTAKES,
+     QT_TRANSLATE_NOOP("Menu", "My &Mistakes..."),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Look back at this game's wrong bugs")},
     {ID_EXTRAS_LEARNING_HELP,
      QT_TRANSLATE_NOOP("Menu", "Learning &Help"),
      {},
@@ -63,7 +81,8 @@ const MenuItem kExtrasMenu[] = {
     {ID_EXTRAS_CALM_POND,
      QT_TRANSLATE_NOOP("Menu", "&Calm Pond"),
      {},
-     QT_TRANSLATE_NOOP("Menu", "Bugs and tadpoles at half speed, the time bonus draining at half the rate")},
+     QT_TRANSLATE_NOOP(
+         "Menu", "Bugs and tadpoles at half speed, the time bonus draining at half the rate")},
 };
 
 const MenuItem kHelpMenu[] = {

@@ -22,8 +22,10 @@ namespace {
 
 // The document names no filter, so every file is offered.
 QString AskWithFileDialog(QWidget* parent, bool bSave) {
-    return bSave ? QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Dialogs", "Save As"))
-                 : QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Dialogs", "Open"));
+    return bSave ? QFileDialog::getSaveFileName(parent,
+                                                QCoreApplication::translate("Dialogs", "Save As"))
+                 : QFileDialog::getOpenFileName(parent,
+                                                QCoreApplication::translate("Dialogs", "Open"));
 }
 
 }  // namespace
@@ -147,7 +149,8 @@ void CPlopperApp::OnFileOpen() {
 
 void CPlopperApp::OpenDocumentFile(const QString& path) {
     if (!ReadDocumentFile(path.toStdString(), *m_pDoc)) {
-        AfxMessageBox(ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to open document.")));
+        AfxMessageBox(
+            ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to open document.")));
         return;
     }
     SetPathName(path);
@@ -160,7 +163,8 @@ void CPlopperApp::OnFileSave() {
         return;
     }
     if (!WriteDocumentFile(path.toStdString(), *m_pDoc)) {
-        AfxMessageBox(ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to save document.")));
+        AfxMessageBox(
+            ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to save document.")));
         return;
     }
     SetPathName(path);

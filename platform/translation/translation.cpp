@@ -36,8 +36,8 @@ std::string WithArgs(std::string_view text, std::initializer_list<std::string_vi
     const std::vector<std::string_view> values(args);
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool bMarker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                             text[i + 1] <= '9';
+        const bool bMarker =
+            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
         const auto nArg = bMarker ? static_cast<std::size_t>(text[i + 1] - '1') : values.size();
         if (nArg < values.size()) {
             result += values[nArg];

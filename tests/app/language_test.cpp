@@ -21,9 +21,8 @@ namespace {
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<QByteArray> value)
-        : m_name(name), m_saved(qEnvironmentVariableIsSet(name)
-                                    ? std::optional(qgetenv(name))
-                                    : std::nullopt) {
+        : m_name(name),
+          m_saved(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
         Set(value);
     }
     ~ScopedEnv() { Set(m_saved); }
@@ -53,8 +52,8 @@ protected:
     }
     QString FileMenuTitle() { return m_pApp->MainFrame().menuBar()->actions()[0]->text(); }
     void Pick(const char* code) {
-        QAction* pAction = m_pApp->MainFrame().findChild<QAction*>(
-            CMainFrame::LanguageActionName(code));
+        QAction* pAction =
+            m_pApp->MainFrame().findChild<QAction*>(CMainFrame::LanguageActionName(code));
         ASSERT_NE(pAction, nullptr) << code;
         pAction->trigger();
         // The windows hear of the new language through the event loop.
@@ -67,9 +66,10 @@ TEST(LanguageOfLocale, NamesOneOfOurLanguagesOrNone) {
         const char* locale;
         const char* code;
     } cases[] = {
-        {"de_DE.UTF-8", "de"}, {"de", "de"},       {"fr_CA", "fr"},     {"pt", "pt_BR"},
-        {"pt_PT", "pt_BR"},    {"pt_BR.UTF-8", "pt_BR"}, {"nl_BE@euro", "nl"}, {"EN_us", "en"},
-        {"C", ""},             {"POSIX", ""},      {"ja_JP.UTF-8", ""}, {"", ""},
+        {"de_DE.UTF-8", "de"}, {"de", "de"},        {"fr_CA", "fr"},
+        {"pt", "pt_BR"},       {"pt_PT", "pt_BR"},  {"pt_BR.UTF-8", "pt_BR"},
+        {"nl_BE@euro", "nl"},  {"EN_us", "en"},     {"C", ""},
+        {"POSIX", ""},         {"ja_JP.UTF-8", ""}, {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LanguageOfLocale(c.locale), c.code) << c.locale;
@@ -105,9 +105,8 @@ TEST_F(LanguageTest, PickingALanguageRetranslatesTheMenusAtOnceAndIsRemembered) 
     Pick("de");
     EXPECT_EQ(FileMenuTitle(), "&Datei");
     EXPECT_EQ(m_pApp->MainFrame().Action(ID_EXTRAS_MISTAKES)->text(), "&Meine Fehler...");
-    EXPECT_TRUE(m_pApp->MainFrame()
-                    .findChild<QAction*>(CMainFrame::LanguageActionName("de"))
-                    ->isChecked());
+    EXPECT_TRUE(
+        m_pApp->MainFrame().findChild<QAction*>(CMainFrame::LanguageActionName("de"))->isChecked());
 
     m_pApp.reset();
     Start();
@@ -121,9 +120,8 @@ TEST_F(LanguageTest, AnUnknownLanguageInTheStoreReadsAsTheSystems) {
     QSettings().setValue("Extras/Language", "xx");
     Start();
     EXPECT_EQ(FileMenuTitle(), "&Fichier");
-    EXPECT_TRUE(m_pApp->MainFrame()
-                    .findChild<QAction*>(CMainFrame::LanguageActionName("fr"))
-                    ->isChecked());
+    EXPECT_TRUE(
+        m_pApp->MainFrame().findChild<QAction*>(CMainFrame::LanguageActionName("fr"))->isChecked());
 }
 
 TEST(UseLanguage, EnglishOrAnUnknownLanguageLeavesTheEnglishTexts) {

@@ -15,7 +15,8 @@ namespace {
 // A translation held in a table; a text missing from it has no translation, as in a .qm.
 class TableTranslator : public QTranslator {
 public:
-    explicit TableTranslator(std::initializer_list<std::pair<const QString, QString>> table) : m_table(table) {
+    explicit TableTranslator(std::initializer_list<std::pair<const QString, QString>> table)
+        : m_table(table) {
         QCoreApplication::installTranslator(this);
     }
     ~TableTranslator() override { QCoreApplication::removeTranslator(this); }

@@ -54,7 +54,9 @@ int EditOf(RangeFault::Field field) {
 }  // namespace
 
 CEqnRangesForm::CEqnRangesForm(QWidget* pParent, CEqnRangesDlg& dlg)
-    : CFormDialog(pParent, QCoreApplication::translate("Equation Ranges", "Equation Ranges"), {300, 175}), m_dlg(dlg) {
+    : CFormDialog(pParent, QCoreApplication::translate("Equation Ranges", "Equation Ranges"),
+                  {300, 175}),
+      m_dlg(dlg) {
     auto* pColumns = new QHBoxLayout;
     auto* pLeft = new QVBoxLayout;
     pLeft->addWidget(MakeOperationsGroup());
@@ -70,7 +72,8 @@ CEqnRangesForm::CEqnRangesForm(QWidget* pParent, CEqnRangesDlg& dlg)
     AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK);
     AddButton(QCoreApplication::translate("Dialogs", "Cancel"), IDCANCEL);
     // Below the groups, where its long text fits.
-    auto* pRestore = new QPushButton(QCoreApplication::translate("Equation Ranges", "Restore Defaults"));
+    auto* pRestore =
+        new QPushButton(QCoreApplication::translate("Equation Ranges", "Restore Defaults"));
     pRestore->setObjectName(ControlName(kRestoreId));
     pRestore->setAutoDefault(false);
     connect(pRestore, &QPushButton::clicked, this, [this] { Show(CEqnGen()); });
@@ -110,7 +113,10 @@ QWidget* CEqnRangesForm::MakeRangeGroup(const char* title, int nFirstEdit) {
         m_edits[i] = new QLineEdit;
         m_edits[i]->setObjectName(ControlName(kFirstEditId + static_cast<int>(i)));
         m_edits[i]->setMaxLength(12);
-        pLayout->addWidget(new QLabel(k == 0 ? QCoreApplication::translate("Equation Ranges", "from") : QCoreApplication::translate("Equation Ranges", "to")), k, 0);
+        pLayout->addWidget(
+            new QLabel(k == 0 ? QCoreApplication::translate("Equation Ranges", "from")
+                              : QCoreApplication::translate("Equation Ranges", "to")),
+            k, 0);
         pLayout->addWidget(m_edits[i], k, 1);
     }
     return pGroup;

@@ -21,8 +21,10 @@ QCheckBox* Box(const QString& text, int nId, int bChecked) {
 CEqnSettingsForm::CEqnSettingsForm(QWidget* pParent, CEqnSettingsDlg& dlg)
     : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "Equation Settings"), {186, 95}),
       m_dlg(dlg),
-      m_pStar(Box(QCoreApplication::translate("Dialogs", "Use  *  for multiplication"), 1034, dlg.m_bMulStar)),
-      m_pSlash(Box(QCoreApplication::translate("Dialogs", "Use  /  for division"), 1035, dlg.m_bDivSlash)) {
+      m_pStar(Box(QCoreApplication::translate("Dialogs", "Use  *  for multiplication"), 1034,
+                  dlg.m_bMulStar)),
+      m_pSlash(Box(QCoreApplication::translate("Dialogs", "Use  /  for division"), 1035,
+                   dlg.m_bDivSlash)) {
     auto* pGroup = new QGroupBox(QCoreApplication::translate("Dialogs", "Symbols"));
     auto* pGroupLayout = new QVBoxLayout(pGroup);
     pGroupLayout->addWidget(m_pStar);

@@ -35,12 +35,14 @@ QLineEdit* ReadOnlyEdit(int nId) {
 }  // namespace
 
 CHighScoreForm::CHighScoreForm(QWidget* pParent, CHighScoreDlg& dlg)
-    : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "High Scores"), {189, 214}), m_dlg(dlg) {
+    : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "High Scores"), {189, 214}),
+      m_dlg(dlg) {
     AddPicture();
     Controls()->addStretch();
     AddTable();
     AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK)->setFocus();
-    connect(AddButton(QCoreApplication::translate("Dialogs", "Clear"), kClearId), &QPushButton::clicked, this, &CHighScoreForm::OnClear);
+    connect(AddButton(QCoreApplication::translate("Dialogs", "Clear"), kClearId),
+            &QPushButton::clicked, this, &CHighScoreForm::OnClear);
     Load();
 }
 

@@ -16,21 +16,23 @@ namespace {
 constexpr int kLargePoints = 13;
 
 const char* const kColumns[] = {
-    QT_TRANSLATE_NOOP("My Mistakes", "Level"),        QT_TRANSLATE_NOOP("My Mistakes", "The bug"),
-    QT_TRANSLATE_NOOP("My Mistakes", "a was"),        QT_TRANSLATE_NOOP("My Mistakes", "It really is"),
+    QT_TRANSLATE_NOOP("My Mistakes", "Level"), QT_TRANSLATE_NOOP("My Mistakes", "The bug"),
+    QT_TRANSLATE_NOOP("My Mistakes", "a was"), QT_TRANSLATE_NOOP("My Mistakes", "It really is"),
     QT_TRANSLATE_NOOP("My Mistakes", "You fed it to")};
 
 QStringList RowOf(const Mistake& mistake) {
     const QString variable =
         mistake.cVariable != '\0' ? QString(QChar(mistake.cVariable)) : QString("-");
-    return {QString::number(mistake.nLevel), FromWindows1252(mistake.strEquation), variable,
-            QString::number(mistake.nTrueValue),
-            QCoreApplication::translate("My Mistakes", "the frog with %1").arg(mistake.nFrogNumber)};
+    return {
+        QString::number(mistake.nLevel), FromWindows1252(mistake.strEquation), variable,
+        QString::number(mistake.nTrueValue),
+        QCoreApplication::translate("My Mistakes", "the frog with %1").arg(mistake.nFrogNumber)};
 }
 
 QString Summary(std::size_t nMistakes) {
     if (nMistakes == 0) {
-        return QCoreApplication::translate("My Mistakes", "No wrong bugs yet in this game. Well done!");
+        return QCoreApplication::translate("My Mistakes",
+                                           "No wrong bugs yet in this game. Well done!");
     }
     return QCoreApplication::translate(
                "My Mistakes",
@@ -46,7 +48,8 @@ QTableWidget* MakeTable(const std::vector<Mistake>& mistakes, const QFont& font)
     pTable->setSelectionMode(QAbstractItemView::NoSelection);
     pTable->verticalHeader()->setVisible(false);
     for (int c = 0; c < pTable->columnCount(); ++c) {
-        pTable->setHorizontalHeaderItem(c, new QTableWidgetItem(QCoreApplication::translate("My Mistakes", kColumns[c])));
+        pTable->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(QCoreApplication::translate("My Mistakes", kColumns[c])));
     }
     for (std::size_t r = 0; r < mistakes.size(); ++r) {
         const QStringList cells = RowOf(mistakes[r]);

@@ -16,10 +16,11 @@ constexpr int kNameId = 1011;
 }  // namespace
 
 CNewHighScoreForm::CNewHighScoreForm(QWidget* pParent, CNewHighScoreDlg& dlg)
-    : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "New High Score"), {186, 82}), m_dlg(dlg), m_pName(new QLineEdit) {
-    Controls()->addWidget(
-        new QLabel(QCoreApplication::translate(
-            "Dialogs", "Congratulations!\n\nYou made a new high score. \n\nPlease enter your name:")));
+    : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "New High Score"), {186, 82}),
+      m_dlg(dlg),
+      m_pName(new QLineEdit) {
+    Controls()->addWidget(new QLabel(QCoreApplication::translate(
+        "Dialogs", "Congratulations!\n\nYou made a new high score. \n\nPlease enter your name:")));
     m_pName->setObjectName(ControlName(kNameId));
     m_pName->setMaxLength(static_cast<int>(CNewHighScoreDlg::kMaxName));
     m_pName->setText(FromWindows1252(dlg.m_strName));

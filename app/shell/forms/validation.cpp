@@ -11,7 +11,8 @@ bool FitsLength(QLineEdit& edit, std::size_t nMax) {
         return true;
     }
     AfxMessageBox(ToWindows1252(
-        QCoreApplication::translate("Dialogs", "Please enter no more than %1 characters.").arg(nMax)));
+        QCoreApplication::translate("Dialogs", "Please enter no more than %1 characters.")
+            .arg(nMax)));
     edit.setFocus();
     edit.selectAll();
     return false;
