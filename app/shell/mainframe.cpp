@@ -181,8 +181,9 @@ void CMainFrame::AddLanguageMenu(QMenu* pExtras) {
         pAction->setCheckable(true);
         pGroup->addAction(pAction);
         const QString code = QString::fromLatin1(language.pszCode);
+        // Harmless during a level screen too: the texts are looked up as they are drawn.
         connect(pAction, &QAction::triggered, this, [this, code] {
-            if (m_onLanguage && !m_pView->IsBusy()) {
+            if (m_onLanguage) {
                 m_onLanguage(code);
             }
         });
