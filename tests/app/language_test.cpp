@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/shell/commandids.h"
+#include "app/shell/commandline.h"
 #include "app/shell/language.h"
 #include "app/shell/mainframe.h"
 #include "appfixture.h"
@@ -127,6 +128,7 @@ TEST_F(LanguageTest, AnUnknownLanguageInTheStoreReadsAsTheSystems) {
 TEST(UseLanguage, EnglishOrAnUnknownLanguageLeavesTheEnglishTexts) {
     EXPECT_TRUE(UseLanguage("de"));
     EXPECT_EQ(QCoreApplication::translate("Menu", "&File"), "&Datei");
+    EXPECT_TRUE(QString::fromLocal8Bit(UsageText("munchy-didu")).startsWith("Aufruf: munchy-didu"));
     EXPECT_FALSE(UseLanguage("xx"));
     EXPECT_EQ(QCoreApplication::translate("Menu", "&File"), "&File");
     EXPECT_TRUE(UseLanguage("de"));
