@@ -1,26 +1,45 @@
 // munchy-didu: the game. See UsageText for the command line.
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <cstdio>
 #include <ctime>
 
 #include "app/shell/commandline.h"
 #include "app/shell/display.h"
+#include "app/shell/language.h"
 #include "equations/random.h"
 #include "launch.h"
+
+namespace {
+
+void NameApplication() {
+    QCoreApplication::setOrganizationName("Munchy Didu");
+    QCoreApplication::setApplicationName("Munchy Didu Algebra I");
+}
+
+// The help needs no window, only the player's language.
+void PrintHelp(int argc, char** argv, std::FILE* out) {
+    QCoreApplication app(argc, argv);
+    NameApplication();
+    UseChosenLanguage(QSettings());
+    std::fputs(UsageText("munchy-didu").c_str(), out);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const CommandLine line = ParseCommandLine({argv + 1, argv + argc});
     switch (line.action) {
         case CommandLine::Action::Help:
-            std::fputs(UsageText("munchy-didu").c_str(), stdout);
+            PrintHelp(argc, argv, stdout);
             return 0;
         case CommandLine::Action::Version:
             std::puts(VersionText().c_str());
             return 0;
         case CommandLine::Action::Error:
-            std::fprintf(stderr, "munchy-didu: %s\n%s", line.error.c_str(),
-                         UsageText("munchy-didu").c_str());
+            std::fprintf(stderr, "munchy-didu: %s\n", line.error.c_str());
+            PrintHelp(argc, argv, stderr);
             return 2;
         default:
             break;
@@ -34,8 +53,7 @@ int main(int argc, char** argv) {
         g_random.m_nState = *line.seed;
     }
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Munchy Didu");
-    QApplication::setApplicationName("Munchy Didu Algebra I");
+    NameApplication();
     QApplication::setWindowIcon(QIcon(":/icons/munchy-didu.png"));
     if (line.action == CommandLine::Action::Demo) {
         return RunDemo(line.demoDir,

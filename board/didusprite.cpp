@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/centredtext.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
@@ -37,5 +38,5 @@ void CDiduSprite::DrawMunchyLabel(CDC* pDC) {
     rc.left -= kMunchyWiden;
     rc.right += kMunchyWiden;
     rc.top += ((rc.top - rc.bottom) * 7) / 6;
-    DrawCentredText(pDC, "Munchy", rc);
+    DrawCentredText(pDC, MUNCHY_TR("Pond", "Munchy"), rc);
 }

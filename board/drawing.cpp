@@ -15,6 +15,7 @@
 #include "graphics/sprite.h"
 #include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
+#include "platform/translation/translation.h"
 #include "sound/soundids.h"
 
 namespace {
@@ -223,9 +224,9 @@ void DrawPausedScreen(CGameBoard& board, CDC* pDC) {
     pDC->DarkenRect(kPondRect);
     pDC->SetTextColor(kWhite);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontPaused);
-    DrawCentredText(pDC, "Paused", kPausedRect);
+    DrawCentredText(pDC, MUNCHY_TR("Pond", "Paused"), kPausedRect);
     pDC->SelectObject(&board.m_fontLarge);
-    DrawCentredText(pDC, "Press P to play", kPressPRect);
+    DrawCentredText(pDC, MUNCHY_TR("Pond", "Press P to play"), kPressPRect);
     pDC->SelectObject(pOldFont);
 }
 

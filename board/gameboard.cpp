@@ -4,6 +4,7 @@
 
 #include "board/globals.h"
 #include "board/heldgame.h"
+#include "board/markpicture.h"
 #include "board/pond.h"
 #include "equations/random.h"
 #include "platform/services/resourceids.h"
@@ -32,8 +33,8 @@ void CreateFonts(CGameBoard& board) {
 
 void LoadMarkAndBallStrips(CGameBoard& board) {
     board.m_pBonusStrip = MakeStrip(kBonusBallPicture);
-    board.m_pRightStrip = MakeStrip(kRightMarkPicture);
-    board.m_pWrongStrip = MakeStrip(kWrongMarkPicture);
+    board.m_pRightStrip = MakeMarkStrip(kRightMarkLook, &board.m_fontLarge);
+    board.m_pWrongStrip = MakeMarkStrip(kWrongMarkLook, &board.m_fontLarge);
     board.m_pTadpoleStrip = MakeStrip(kTadpolePictures);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
 #include "platform/services/windowsystem.h"
+#include "platform/translation/translation.h"
 #include "sound/soundids.h"
 
 namespace {
@@ -43,12 +43,12 @@ struct Ball {
 };
 
 constexpr std::array<Ball, 3> kBalls = {{
-    {&CGameBoard::m_nAccuracyBonus, "Accuracy Bonus:", CRect(145, 176, 215, 246),
-     CRect(105, 156, 255, 266), false},
-    {&CGameBoard::m_nBonus, "Time Bonus:", CRect(285, 176, 355, 246), CRect(265, 156, 375, 266),
-     false},
-    {&CGameBoard::m_nScore, "Total Score:", CRect(425, 176, 495, 246), CRect(405, 156, 515, 266),
-     true},
+    {&CGameBoard::m_nAccuracyBonus, MUNCHY_TR_NOOP("Level screens", "Accuracy Bonus:"),
+     CRect(145, 176, 215, 246), CRect(105, 156, 255, 266), false},
+    {&CGameBoard::m_nBonus, MUNCHY_TR_NOOP("Level screens", "Time Bonus:"),
+     CRect(285, 176, 355, 246), CRect(265, 156, 375, 266), false},
+    {&CGameBoard::m_nScore, MUNCHY_TR_NOOP("Level screens", "Total Score:"),
+     CRect(425, 176, 495, 246), CRect(405, 156, 515, 266), true},
 }};
 constexpr const Ball& kTotalBall = kBalls[2];
 
@@ -71,7 +71,7 @@ void DrawBall(CGameBoard& board, CDC* pDC, const Ball& ball) {
     DrawBallPicture(board, pDC, ball);
     DrawBallValue(board, pDC, ball);
     CRect rcLabel = ball.rcLabel;
-    pDC->DrawText(ball.pszLabel, &rcLabel, kTopCentred);
+    pDC->DrawText(TranslatedText("Level screens", ball.pszLabel), &rcLabel, kTopCentred);
 }
 
 void DrawBalls(CGameBoard& board, CDC* pDC) {
@@ -84,9 +84,10 @@ void DrawScoreScreen(CGameBoard& board, CDC* pDC) {
     pDC->FillSolidRect(kPondRect, kBlack);
     pDC->SetTextColor(kWhite);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
-    char szTitle[32];
-    std::snprintf(szTitle, sizeof szTitle, "Level %d Score:", board.m_nLevel);
-    DrawCentredText(pDC, szTitle, kTitleRect);
+    DrawCentredText(
+        pDC,
+        WithArgs(MUNCHY_TR("Level screens", "Level %1 Score:"), {std::to_string(board.m_nLevel)}),
+        kTitleRect);
     pDC->SelectObject(pOldFont);
     board.m_BonusSprite.SetPosition(425.0f, 176.0f, 70, 70);
     DrawBalls(board, pDC);
@@ -107,7 +108,8 @@ int CountDrawingRate(CGameBoard& board, CDC* pDC) {
         }
     }
     nCount = std::min(nCount, kMaxDrawingPasses);
-    DrawCentredText(pDC, "D: " + std::to_string(nCount), kTotalBall.rcValue);
+    DrawCentredText(pDC, WithArgs(MUNCHY_TR("Level screens", "D: %1"), {std::to_string(nCount)}),
+                    kTotalBall.rcValue);
     secondZero.Finish();
     return nCount;
 }
@@ -195,7 +197,8 @@ LevelOutcome DecidePromotion(CGameBoard& board, CDC* pDC) {
         board.SetDiduCount(SaturatingAdd(f, 1));
         board.m_nLevel = SaturatingAdd(board.m_nLevel, 1);
         DrawMessage(pDC,
-                    "YIPPEEEEEE!\nGet ready for Level " + std::to_string(board.m_nLevel) + " ...");
+                    WithArgs(MUNCHY_TR("Level screens", "YIPPEEEEEE!\nGet ready for Level %1 ..."),
+                             {std::to_string(board.m_nLevel)}));
         CGameBoard::PlaySound(kSoundPromoted);
         return LevelOutcome::kPromoted;
     }
@@ -204,16 +207,16 @@ LevelOutcome DecidePromotion(CGameBoard& board, CDC* pDC) {
         board.SetDiduCount(SaturatingAdd(f, -1));
         if (board.m_nLevel > 1) {
             --board.m_nLevel;
-            DrawMessage(pDC, "OH NO!\nYou lost a level.");
+            DrawMessage(pDC, MUNCHY_TR("Level screens", "OH NO!\nYou lost a level."));
         } else {
-            DrawMessage(pDC, "OH NO!\nYou stay on level 1.");
+            DrawMessage(pDC, MUNCHY_TR("Level screens", "OH NO!\nYou stay on level 1."));
         }
         return LevelOutcome::kDemoted;
     }
     CGameBoard::PlaySound(kSoundJustMissed);
     board.SetDiduCount(f);
-    DrawMessage(pDC, "ARGH!\nYou just missed Level " +
-                         std::to_string(SaturatingAdd(board.m_nLevel, 1)) + "...");
+    DrawMessage(pDC, WithArgs(MUNCHY_TR("Level screens", "ARGH!\nYou just missed Level %1..."),
+                              {std::to_string(SaturatingAdd(board.m_nLevel, 1))}));
     return LevelOutcome::kStayed;
 }
 
@@ -241,7 +244,9 @@ void EndGame(CGameBoard& board, CDC* pDC, LevelRecord& record) {
     board.m_bNewGamePending = 1;
     CGameBoard::PlaySound(kSoundGameOver);
     pDC->FillSolidRect(kMessageBand, kBlack);
-    DrawCentredText(pDC, "Congratulations! All your tadpoles are now frogs!", kMessageBand);
+    DrawCentredText(pDC,
+                    MUNCHY_TR("Level screens", "Congratulations! All your tadpoles are now frogs!"),
+                    kMessageBand);
     WaitClockSeconds(3);
     if (board.m_nLevel >= kLastLevel) {
         board.ShowPerfectGame(pDC);

@@ -13,6 +13,7 @@
 #include "board/variableterm.h"
 #include "equations/random.h"
 #include "platform/services/dialog.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
@@ -243,9 +244,9 @@ void CGameBoard::ShowDueFairDealWarning() {
     }
     m_bFairDealWarningDue = 0;
     const CHeldGame held(*this);
-    AfxMessageBox(
-        "Fair Deal cannot deal fair levels from these equation ranges.\n"
-        "The bugs are dealt the usual way until the ranges allow it.");
+    AfxMessageBox(MUNCHY_TR("Fair Deal",
+                            "Fair Deal cannot deal fair levels from these equation ranges.\n"
+                            "The bugs are dealt the usual way until the ranges allow it."));
 }
 
 // Without a one-digit first term anywhere no digit can become the variable: the equations

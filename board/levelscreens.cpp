@@ -10,12 +10,13 @@
 #include "equations/random.h"
 #include "platform/drawing/colours.h"
 #include "platform/drawing/dc.h"
+#include "platform/translation/translation.h"
 #include "sound/soundids.h"
 
 namespace {
 
 // Our web site, named by the credits and by every invitation.
-#define MUNCHY_SITE "https://munchydidu.example.org"
+constexpr const char* kSite = "https://munchydidu.example.org";
 
 constexpr int kLeaps = 12;
 constexpr int kFramesPerLeap = 9;
@@ -35,22 +36,27 @@ struct LeapScreen {
 
 const LeapScreen kCredits = {
     std::nullopt,
-    "\n\nA free game from the Munchy Didu team\n\n" MUNCHY_SITE,
+    MUNCHY_TR_NOOP("Level screens", "\n\nA free game from the Munchy Didu team\n\n%1"),
     35,
     kSoundCatch,
     2,
-    {"Visit us at " MUNCHY_SITE, "More games at " MUNCHY_SITE, "Say hello at " MUNCHY_SITE,
-     "Game news at " MUNCHY_SITE, "Find us at " MUNCHY_SITE},
+    {MUNCHY_TR_NOOP("Level screens", "Visit us at %1"),
+     MUNCHY_TR_NOOP("Level screens", "More games at %1"),
+     MUNCHY_TR_NOOP("Level screens", "Say hello at %1"),
+     MUNCHY_TR_NOOP("Level screens", "Game news at %1"),
+     MUNCHY_TR_NOOP("Level screens", "Find us at %1")},
     3,
 };
 
 const LeapScreen kPerfectGame = {
     kSoundGameOver,
-    "\n\nA PERFECT GAME!\n\nYou passed every Level!",
+    MUNCHY_TR_NOOP("Level screens", "\n\nA PERFECT GAME!\n\nYou passed every Level!"),
     20,
     kSoundPromoted,
     4,
-    {"Fantastic!", "Great job!", "Superb!", "Excellent!", "Terrific!"},
+    {MUNCHY_TR_NOOP("Level screens", "Fantastic!"), MUNCHY_TR_NOOP("Level screens", "Great job!"),
+     MUNCHY_TR_NOOP("Level screens", "Superb!"), MUNCHY_TR_NOOP("Level screens", "Excellent!"),
+     MUNCHY_TR_NOOP("Level screens", "Terrific!")},
     1,
 };
 
@@ -85,12 +91,17 @@ void ShowLeapingFrog(CGameBoard& board, CDC* pDC, const LeapScreen& screen) {
     pDC->SetTextColor(kWhite);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(&board.m_fontLarge);
-    DrawCentredLines(pDC, screen.pszText, kPondRect);
+    DrawCentredLines(pDC, WithArgs(TranslatedText("Level screens", screen.pszText), {kSite}),
+                     kPondRect);
     const int n = CountDrawingPasses(3, [&] { pStrip->DrawFrame(pDC, 0, kFrogTop); });
     LeapAcross(*pStrip, pDC, n / 3 / screen.nFramesPerThirdOfCount, screen);
     WaitClockSeconds(1);
     const int k = g_random.Next(1, 5);
-    DrawCentredText(pDC, screen.closingLines[static_cast<std::size_t>(k - 1)], kPondRect);
+    DrawCentredText(pDC,
+                    WithArgs(TranslatedText("Level screens",
+                                            screen.closingLines[static_cast<std::size_t>(k - 1)]),
+                             {kSite}),
+                    kPondRect);
     WaitClockSeconds(screen.nClosingSeconds);
     pDC->SelectObject(pOldFont);
     pDC->SetBkMode(nOldMode);
@@ -130,11 +141,14 @@ void CGameBoard::ShowLevelIntro(CDC* pDC) {
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     pDC->FillSolidRect(kPondRect, kBlack);
     CFont* pOldFont = pDC->SelectObject(&m_fontLarge);
-    DrawCentredText(pDC, "Help your tadpoles become frogs!", kPondRect);
+    DrawCentredText(pDC, MUNCHY_TR("Level screens", "Help your tadpoles become frogs!"), kPondRect);
     WaitClockSeconds(2);
     SwimIntroTadpole(pDC);
     pDC->FillSolidRect(kIntroBand, kBlack);
-    DrawCentredText(pDC, "Get ready for Level " + std::to_string(m_nLevel) + " ...", kIntroBand);
+    DrawCentredText(pDC,
+                    WithArgs(MUNCHY_TR("Level screens", "Get ready for Level %1 ..."),
+                             {std::to_string(m_nLevel)}),
+                    kIntroBand);
     pDC->SelectObject(pOldFont);
     WaitClockSeconds(1);
     pDC->SetBkMode(nOldMode);

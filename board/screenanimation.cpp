@@ -7,6 +7,7 @@
 #include "platform/drawing/dc.h"
 #include "platform/services/resourceids.h"
 #include "platform/services/windowsystem.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ std::unique_ptr<CBitmapStrip> MakeLeapingFrogStrip() {
 }
 
 std::string TadpoleText(int nTadpoles) {
-    char szText[48];
-    std::snprintf(szText, sizeof szText,
-                  nTadpoles == 1 ? "%d Tadpole left..." : "%d Tadpoles left...", nTadpoles);
-    return szText;
+    std::string strText =
+        MUNCHY_TR_N("Level screens", "%d Tadpoles left...", "%d Tadpole left...", nTadpoles);
+    if (const auto at = strText.find("%d"); at != std::string::npos) {
+        strText.replace(at, 2, std::to_string(nTadpoles));
+    }
+    return strText;
 }
 
 void DrawFrameRepeatedly(CBitmapStrip& strip, CDC* pDC, CPoint at, int nDraws) {

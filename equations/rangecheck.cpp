@@ -6,6 +6,7 @@
 #include <set>
 
 #include "equations/eqngen.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
@@ -19,19 +20,24 @@ struct Bound {
 };
 
 constexpr Bound kBounds[] = {
-    {&CEqnGen::m_nFirstMin, Field::kFirstMin, "First term, from"},
-    {&CEqnGen::m_nFirstMax, Field::kFirstMax, "First term, to"},
-    {&CEqnGen::m_nAddMin, Field::kAddMin, "Additional terms, from"},
-    {&CEqnGen::m_nAddMax, Field::kAddMax, "Additional terms, to"},
+    {&CEqnGen::m_nFirstMin, Field::kFirstMin,
+     MUNCHY_TR_NOOP("Equation Ranges", "First term, from")},
+    {&CEqnGen::m_nFirstMax, Field::kFirstMax, MUNCHY_TR_NOOP("Equation Ranges", "First term, to")},
+    {&CEqnGen::m_nAddMin, Field::kAddMin,
+     MUNCHY_TR_NOOP("Equation Ranges", "Additional terms, from")},
+    {&CEqnGen::m_nAddMax, Field::kAddMax,
+     MUNCHY_TR_NOOP("Equation Ranges", "Additional terms, to")},
 };
 
 std::optional<RangeFault> CheckLimits(const CEqnGen& gen) {
     for (const Bound& bound : kBounds) {
         const std::int32_t nValue = gen.*bound.member;
         if (nValue < -kRangeLimit || nValue > kRangeLimit) {
-            return RangeFault{bound.field, std::string(bound.name) + ": please use a number from " +
-                                               std::to_string(-kRangeLimit) + " to " +
-                                               std::to_string(kRangeLimit) + "."};
+            return RangeFault{
+                bound.field,
+                WithArgs(MUNCHY_TR("Equation Ranges", "%1: please use a number from %2 to %3."),
+                         {TranslatedText("Equation Ranges", bound.name),
+                          std::to_string(-kRangeLimit), std::to_string(kRangeLimit)})};
         }
     }
     return std::nullopt;
@@ -40,13 +46,15 @@ std::optional<RangeFault> CheckLimits(const CEqnGen& gen) {
 std::optional<RangeFault> CheckOrder(const CEqnGen& gen) {
     if (gen.m_nFirstMin > gen.m_nFirstMax) {
         return RangeFault{Field::kFirstMin,
-                          "First term: the \"from\" number must not be larger than the \"to\" "
-                          "number."};
+                          MUNCHY_TR("Equation Ranges",
+                                    "First term: the \"from\" number must not be larger than "
+                                    "the \"to\" number.")};
     }
     if (gen.m_nAddMin > gen.m_nAddMax) {
         return RangeFault{Field::kAddMin,
-                          "Additional terms: the \"from\" number must not be larger than the "
-                          "\"to\" number."};
+                          MUNCHY_TR("Equation Ranges",
+                                    "Additional terms: the \"from\" number must not be larger "
+                                    "than the \"to\" number.")};
     }
     return std::nullopt;
 }
@@ -104,7 +112,10 @@ bool HasEnoughAnswers(const CEqnGen& gen) {
 
 std::optional<RangeFault> CheckRanges(const CEqnGen& gen) {
     if (!gen.m_bUseAdd && !gen.m_bUseSub && !gen.m_bUseMul && !gen.m_bUseDiv) {
-        return RangeFault{Field::kOperators, "Operations: please tick at least one of + - x \xF7."};
+        return RangeFault{
+            Field::kOperators,
+            WithArgs(MUNCHY_TR("Equation Ranges", "Operations: please tick at least one of %1."),
+                     {"+ - x \xF7"})};
     }
     if (std::optional<RangeFault> fault = CheckLimits(gen)) {
         return fault;
@@ -114,15 +125,18 @@ std::optional<RangeFault> CheckRanges(const CEqnGen& gen) {
     }
     if (gen.m_bUseDiv && !HasDivision(gen)) {
         return RangeFault{Field::kAddMin,
-                          "Additional terms: division needs a number here, other than 0, that "
-                          "divides a first term."};
+                          MUNCHY_TR("Equation Ranges",
+                                    "Additional terms: division needs a number here, other than "
+                                    "0, that divides a first term.")};
     }
     if (!HasEnoughAnswers(gen)) {
-        return RangeFault{Field::kFirstMax,
-                          "First term: these ranges give fewer than " +
-                              std::to_string(kAnswersWanted) +
-                              " different answers, and every frog needs its own. Please widen a "
-                              "range or tick another operation."};
+        return RangeFault{
+            Field::kFirstMax,
+            WithArgs(MUNCHY_TR("Equation Ranges",
+                               "First term: these ranges give fewer than %1 different answers, "
+                               "and every frog needs its own. Please widen a range or tick "
+                               "another operation."),
+                     {std::to_string(kAnswersWanted)})};
     }
     return std::nullopt;
 }

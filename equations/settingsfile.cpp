@@ -5,11 +5,12 @@
 #include "platform/storage/archive.h"
 #include "platform/storage/datafile.h"
 #include "platform/storage/file.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
 constexpr const char* kSettingsFile = "mfalggen.plp";
-constexpr const char* kSubject = "Your equation settings";
+constexpr const char* kSubject = MUNCHY_TR_NOOP("Data files", "Your equation settings");
 
 // An empty file is the one a first run created: the settings keep their values.
 void Load(CEqnGen& gen, CFile& file) {

@@ -9,6 +9,7 @@
 #include "platform/audio/resources.h"
 #include "platform/services/dialog.h"
 #include "platform/services/resourceids.h"
+#include "platform/translation/translation.h"
 #include "sound/soundids.h"
 
 CSoundPlayer g_soundPlayer;
@@ -66,16 +67,16 @@ void CSoundPlayer::Play(int nSound) {
     }
     const HRSRC resource = FindResource(ResourceOfSound(PickFromPool(nSound)), "WAVE");
     if (resource.IsNull()) {
-        AfxMessageBox("Can't find resource");
+        AfxMessageBox(MUNCHY_TR("Sounds", "Can't find resource"));
         return;
     }
     const HGLOBAL handle = LoadResource(resource);
     if (handle.IsNull()) {
-        AfxMessageBox("Can't load resource");
+        AfxMessageBox(MUNCHY_TR("Sounds", "Can't load resource"));
         return;
     }
     const std::span<const std::uint8_t> wave = LockResource(handle);
     if (!GetAudioOutput().Play(wave.data(), wave.size())) {
-        AfxMessageBox("Can't play sound");
+        AfxMessageBox(MUNCHY_TR("Sounds", "Can't play sound"));
     }
 }

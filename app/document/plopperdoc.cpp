@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "platform/storage/archive.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
 constexpr const char* kTitle =
-    "Munchy Didu(tm) Math Algebra (I)   Free to play and share at https://munchydidu.example.org";
+    MUNCHY_TR_NOOP("Window", "Munchy Didu(tm) Math Algebra (I)   Free to play and share at %1");
+constexpr const char* kSite = "https://munchydidu.example.org";
 constexpr int kFirstLevelSpread = 2;
 
 }  // namespace
@@ -17,7 +19,7 @@ CPlopperDoc::CPlopperDoc(std::filesystem::path folder) : m_folder(std::move(fold
 }
 
 bool CPlopperDoc::OnNewDocument() {
-    SetTitle(kTitle);
+    SetTitle(WithArgs(TranslatedText("Window", kTitle), {kSite}));
     RecordGame();
     StartNewGame();
     return true;

@@ -6,6 +6,7 @@
 #include "platform/storage/datafile.h"
 #include "platform/storage/file.h"
 #include "platform/storage/safefile.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr const char* kHeader =
     "Please do not change this file! Game state and other user information will be stored "
     "here. Data Begin: 076\\\\(9 %17%8x";
 constexpr const char* kTrailer = "3\\\\|2 %1%34%%FFAA";
-constexpr const char* kSubject = "Your high scores";
+constexpr const char* kSubject = MUNCHY_TR_NOOP("Data files", "Your high scores");
 constexpr const char* kDamagedSuffix = ".damaged";
 
 bool IsEmpty(const CFile& file) {
@@ -55,7 +56,9 @@ void CPlopperDoc::UpdateStateFile(int bSave) {
         ar.Close();
     });
     if (!keptCopy.empty()) {
-        AfxMessageBox("Your high score file was damaged; it is kept as it was in " + keptCopy +
-                      ".");
+        AfxMessageBox(
+            WithArgs(MUNCHY_TR("Data files",
+                               "Your high score file was damaged; it is kept as it was in %1."),
+                     {keptCopy}));
     }
 }

@@ -11,14 +11,6 @@ QString ClockNow() {
         .toString("yyyy-MM-dd hh:mm:ss");
 }
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CProgressRecorder", text);
-}
-
-}  // namespace
-
 CProgressRecorder::CProgressRecorder(std::optional<QString> folder) : m_strGameStarted(ClockNow()) {
     Reopen(std::move(folder));
 }
@@ -40,8 +32,10 @@ void CProgressRecorder::Reopen(std::optional<QString> folder) {
     QDir().mkpath(*folder);
     m_pDb = std::make_unique<CProgressDb>(*folder);
     if (!m_pDb->KeptAsidePath().isEmpty()) {
-        m_strMessage = Tr("The progress file could not be read. It was kept as %1 and a new "
-                          "one was started.")
+        m_strMessage = QCoreApplication::translate(
+                           "CProgressRecorder",
+                           "The progress file could not be read. It was kept as %1 and a new "
+                           "one was started.")
                            .arg(QDir::toNativeSeparators(m_pDb->KeptAsidePath()));
     }
 }
@@ -67,9 +61,11 @@ void CProgressRecorder::WritePending() {
         const CProgressDb::Write result =
             m_pDb->RecordLevel(nGame, level.strGameStarted, level.strFinishedAt, level.record);
         if (result == CProgressDb::Write::kLocked) {
-            Say(Tr("Another copy of the game is playing as this player, so this level's "
-                   "progress could not be kept yet. It will be kept with the next level, once "
-                   "the other copy is closed."),
+            Say(QCoreApplication::translate(
+                    "CProgressRecorder",
+                    "Another copy of the game is playing as this player, so this level's "
+                    "progress could not be kept yet. It will be kept with the next level, once "
+                    "the other copy is closed."),
                 m_bSaidLocked);
             return;
         }
@@ -77,8 +73,10 @@ void CProgressRecorder::WritePending() {
             m_nWrittenGameOfRun = level.nGameOfRun;
             m_nGame = nGame;
         } else {
-            Say(Tr("This level's progress could not be kept: the progress file cannot be "
-                   "written. The game plays on."),
+            Say(QCoreApplication::translate(
+                    "CProgressRecorder",
+                    "This level's progress could not be kept: the progress file cannot be "
+                    "written. The game plays on."),
                 m_bSaidFailed);
         }
         m_pending.pop_front();

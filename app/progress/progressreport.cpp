@@ -10,10 +10,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ProgressReport", text);
-}
-
 const char* const kKindNames[kEquationKinds] = {
     QT_TRANSLATE_NOOP("ProgressReport", "Adding (+)"),
     QT_TRANSLATE_NOOP("ProgressReport", "Taking away (-)"),
@@ -39,17 +35,22 @@ void Line(QPainter& p, QRectF& rc, const QString& text, double fSize, bool bBold
 }
 
 QString PercentText(const Tally& tally) {
-    return tally.IsEmpty() ? Tr("not played yet")
-                           : Tr("%1% right (%2 bugs, %3 wrong clicks)")
+    return tally.IsEmpty() ? QCoreApplication::translate("ProgressReport", "not played yet")
+                           : QCoreApplication::translate("ProgressReport",
+                                                         "%1% right (%2 bugs, %3 wrong clicks)")
                                  .arg(tally.Percent())
                                  .arg(tally.nRight)
                                  .arg(tally.nWrong);
 }
 
 void DrawKinds(QPainter& p, QRectF& rc, const ProgressFigures& f, double fSize) {
-    Line(p, rc, Tr("Accuracy by kind of equation"), fSize * 1.2, true);
+    Line(p, rc, QCoreApplication::translate("ProgressReport", "Accuracy by kind of equation"),
+         fSize * 1.2, true);
     for (std::size_t i = 0; i < kEquationKinds; ++i) {
-        Line(p, rc, Tr(kKindNames[i]) + ": " + PercentText(f.byKind[i]), fSize);
+        Line(p, rc,
+             QCoreApplication::translate("ProgressReport", kKindNames[i]) + ": " +
+                 PercentText(f.byKind[i]),
+             fSize);
     }
 }
 
@@ -68,7 +69,10 @@ void DrawBar(QPainter& p, const QRectF& plot, std::size_t i, std::size_t n, cons
 
 // Bars from 0 to 100 percent over faint lines at every quarter.
 void DrawChart(QPainter& p, QRectF& rc, const ProgressFigures& f, double fSize) {
-    Line(p, rc, Tr("Accuracy in the last games (1 is the oldest)"), fSize * 1.2, true);
+    Line(p, rc,
+         QCoreApplication::translate("ProgressReport",
+                                     "Accuracy in the last games (1 is the oldest)"),
+         fSize * 1.2, true);
     const double fHeight = std::min(rc.height() * 0.45, rc.width() * 0.4);
     const QRectF plot(rc.left() + fSize * 3, rc.top() + fSize * 1.5, rc.width() - fSize * 4,
                       fHeight - fSize * 3);
@@ -91,17 +95,22 @@ void DrawChart(QPainter& p, QRectF& rc, const ProgressFigures& f, double fSize) 
 }
 
 void DrawMissed(QPainter& p, QRectF& rc, const ProgressFigures& f, double fSize) {
-    Line(p, rc, Tr("Equations most often missed"), fSize * 1.2, true);
+    Line(p, rc, QCoreApplication::translate("ProgressReport", "Equations most often missed"),
+         fSize * 1.2, true);
     if (f.mostMissed.empty()) {
-        Line(p, rc, Tr("None. Well done!"), fSize);
+        Line(p, rc, QCoreApplication::translate("ProgressReport", "None. Well done!"), fSize);
     }
     for (const MissedEquation& m : f.mostMissed) {
         QString text = FromWindows1252(m.strEquation);
         if (m.cVariable != '\0') {
-            text += Tr(" (a was %1)").arg(QChar(m.cVariable));
+            text += QCoreApplication::translate("ProgressReport", " (a was %1)")
+                        .arg(QChar(m.cVariable));
         }
         Line(p, rc,
-             m.nTimes == 1 ? Tr("%1: once").arg(text) : Tr("%1: %2 times").arg(text).arg(m.nTimes),
+             m.nTimes == 1 ? QCoreApplication::translate("ProgressReport", "%1: once").arg(text)
+                           : QCoreApplication::translate("ProgressReport", "%1: %2 times")
+                                 .arg(text)
+                                 .arg(m.nTimes),
              fSize);
     }
 }
@@ -113,10 +122,15 @@ void DrawProgressReport(QPainter& p, const QRectF& rcAll, const QString& strPlay
     const double fSize = std::max(6.0, rcAll.width() / 45.0);
     QRectF rc = rcAll;
     p.setPen(kInk);
-    Line(p, rc, strPlayer.isEmpty() ? Tr("Progress") : Tr("Progress of %1").arg(strPlayer),
+    Line(p, rc,
+         strPlayer.isEmpty()
+             ? QCoreApplication::translate("ProgressReport", "Progress")
+             : QCoreApplication::translate("ProgressReport", "Progress of %1").arg(strPlayer),
          fSize * 1.6, true);
     Line(p, rc,
-         Tr("Games played: %1    Levels finished: %2    Highest level reached: %3")
+         QCoreApplication::translate(
+             "ProgressReport",
+             "Games played: %1    Levels finished: %2    Highest level reached: %3")
              .arg(f.nGames)
              .arg(f.nLevels)
              .arg(f.nHighestLevel),
@@ -138,7 +152,7 @@ bool WriteProgressPdf(const QString& path, const QString& strPlayer, const Progr
     writer.setPageSize(pageSize);
     writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     writer.setResolution(300);
-    writer.setTitle(Tr("Progress"));
+    writer.setTitle(QCoreApplication::translate("ProgressReport", "Progress"));
     QPainter painter;
     if (!painter.begin(&writer)) {
         return false;

@@ -1,5 +1,6 @@
 #include "app/shell/commandline.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace {
@@ -89,23 +90,28 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program +
-           " [--seed N] [--data-folder] [--demo DIR] [FILE]\n"
-           "Munchy Didu Algebra I: feed the frogs the bugs whose equations match their numbers.\n"
-           "The game keeps its high scores (MFALGI.plp) and equation settings (mfalggen.plp)\n"
-           "in the current directory, or, for a player chosen in Extras > Player, in that\n"
-           "player's folder in the game's data folder.\n"
-           "\n"
-           "  -h, --help     show this text and exit\n"
-           "  --version      show the version and exit\n"
-           "  --seed N       start the random source at N (0 to 4294967295) instead of the\n"
-           "                 time of day, so a game can be replayed exactly\n"
-           "  --data-folder  with no player chosen, keep the data files and the Extras\n"
-           "                 switches in the game's data folder instead of the current\n"
-           "                 directory, so nothing is written where the game was started\n"
-           "  --demo DIR     let the game play itself for one whole game, saving screenshots\n"
-           "                 of the moments that matter as PNG files in DIR, then exit\n"
-           "  FILE           open a game record saved with Ctrl+S once the game has started\n";
+    return QCoreApplication::translate(
+               "Command line",
+               "Usage: %1 [--seed N] [--data-folder] [--demo DIR] [FILE]\n"
+               "Munchy Didu Algebra I: feed the frogs the bugs whose equations match their "
+               "numbers.\n"
+               "The game keeps its high scores (MFALGI.plp) and equation settings (mfalggen.plp)\n"
+               "in the current directory, or, for a player chosen in Extras > Player, in that\n"
+               "player's folder in the game's data folder.\n"
+               "\n"
+               "  -h, --help     show this text and exit\n"
+               "  --version      show the version and exit\n"
+               "  --seed N       start the random source at N (0 to 4294967295) instead of the\n"
+               "                 time of day, so a game can be replayed exactly\n"
+               "  --data-folder  with no player chosen, keep the data files and the Extras\n"
+               "                 switches in the game's data folder instead of the current\n"
+               "                 directory, so nothing is written where the game was started\n"
+               "  --demo DIR     let the game play itself for one whole game, saving screenshots\n"
+               "                 of the moments that matter as PNG files in DIR, then exit\n"
+               "  FILE           open a game record saved with Ctrl+S once the game has started\n")
+        .arg(QString::fromLocal8Bit(program.c_str()))
+        .toLocal8Bit()
+        .toStdString();
 }
 
 std::string VersionText() {

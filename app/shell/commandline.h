@@ -25,5 +25,6 @@ struct CommandLine {
 
 // args are the arguments after the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// The help text in the loaded translation, encoded for the terminal.
 std::string UsageText(const std::string& program);
 std::string VersionText();

@@ -1,6 +1,7 @@
 #include "app/shell/mainframe.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "app/shell/commandids.h"
+#include "app/shell/language.h"
 #include "app/view/plopperview.h"
 
 namespace {
@@ -22,65 +24,107 @@ struct MenuItem {
 };
 
 const MenuItem kFileMenu[] = {
-    {ID_FILE_NEW, "&New Game", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
-    {ID_FILE_PAUSE, "&Pause", QKeySequence(Qt::Key_P), "Pause the game; press P again to play"},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N),
+     nullptr},
+    {ID_FILE_PAUSE, QT_TRANSLATE_NOOP("Menu", "&Pause"), QKeySequence(Qt::Key_P),
+     QT_TRANSLATE_NOOP("Menu", "Pause the game; press P again to play")},
     {0, nullptr, {}, nullptr},
-    {ID_APP_EXIT, "E&xit", {}, nullptr},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit"), {}, nullptr},
 };
 
 const MenuItem kViewMenu[] = {
-    {ID_VIEW_TOOLBAR, "&Toolbar", {}, nullptr},
-    {ID_VIEW_STATUS_BAR, "&Status Bar", {}, nullptr},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "&Toolbar"), {}, nullptr},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar"), {}, nullptr},
 };
 
 const MenuItem kOptionsMenu[] = {
-    {ID_OPTIONS_EQUATIONS, "&Equations", QKeySequence(Qt::CTRL | Qt::Key_E),
-     "Modify Equation Generator Settings"},
-    {ID_OPTIONS_DIFFICULTY, "&Difficulty", QKeySequence(Qt::CTRL | Qt::Key_D),
-     "Set game difficulty settings."},
-    {ID_OPTIONS_SOUNDS, "Sounds", {}, "Turn Game Sounds On/Off"},
-    {ID_OPTIONS_HIGHSCORES, "High Scores", {}, "Display High Scores"},
+    {ID_OPTIONS_EQUATIONS, QT_TRANSLATE_NOOP("Menu", "&Equations"),
+     QKeySequence(Qt::CTRL | Qt::Key_E),
+     QT_TRANSLATE_NOOP("Menu", "Modify Equation Generator Settings")},
+    {ID_OPTIONS_DIFFICULTY, QT_TRANSLATE_NOOP("Menu", "&Difficulty"),
+     QKeySequence(Qt::CTRL | Qt::Key_D),
+     QT_TRANSLATE_NOOP("Menu", "Set game difficulty settings.")},
+    {ID_OPTIONS_SOUNDS,
+     QT_TRANSLATE_NOOP("Menu", "Sounds"),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Turn Game Sounds On/Off")},
+    {ID_OPTIONS_HIGHSCORES,
+     QT_TRANSLATE_NOOP("Menu", "High Scores"),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Display High Scores")},
 };
 
 const MenuItem kExtrasMenu[] = {
-    {ID_EXTRAS_BIG_POND, "&Big Pond", {}, "Show the pond as large as the window allows"},
+    {ID_EXTRAS_BIG_POND,
+     QT_TRANSLATE_NOOP("Menu", "&Big Pond"),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Show the pond as large as the window allows")},
     {ID_EXTRAS_EQUATION_RANGES,
-     "Equation &Ranges...",
+     QT_TRANSLATE_NOOP("Menu", "Equation &Ranges..."),
      {},
-     "Choose the operations and the numbers of the equations"},
+     QT_TRANSLATE_NOOP("Menu", "Choose the operations and the numbers of the equations")},
     {ID_EXTRAS_FAIR_DEAL,
-     "&Fair Deal",
+     QT_TRANSLATE_NOOP("Menu", "&Fair Deal"),
      {},
-     "Deal every level so that a can be worked out and every frog has a bug (from the next "
-     "level on)"},
-    {ID_EXTRAS_MISTAKES, "My &Mistakes...", {}, "Look back at this game's wrong bugs"},
+     QT_TRANSLATE_NOOP(
+         "Menu",
+         "Deal every level so that a can be worked out and every frog has a bug (from the next "
+         "level on)")},
+    {ID_EXTRAS_MISTAKES,
+     QT_TRANSLATE_NOOP("Menu", "My &Mistakes..."),
+     {},
+     QT_TRANSLATE_NOOP("Menu", "Look back at this game's wrong bugs")},
     {ID_EXTRAS_LEARNING_HELP,
-     "Learning &Help",
+     QT_TRANSLATE_NOOP("Menu", "Learning &Help"),
      {},
-     "Show what a wrong bug really equals and ring the selected frog"},
+     QT_TRANSLATE_NOOP("Menu", "Show what a wrong bug really equals and ring the selected frog")},
     {ID_EXTRAS_CALM_POND,
-     "&Calm Pond",
+     QT_TRANSLATE_NOOP("Menu", "&Calm Pond"),
      {},
-     "Bugs and tadpoles at half speed, the time bonus draining at half the rate"},
+     QT_TRANSLATE_NOOP(
+         "Menu", "Bugs and tadpoles at half speed, the time bonus draining at half the rate")},
     {ID_EXTRAS_PLAYER,
-     "&Player...",
+     QT_TRANSLATE_NOOP("Menu", "&Player..."),
      {},
-     "Choose who plays: each player keeps their own high scores and settings"},
+     QT_TRANSLATE_NOOP("Menu",
+                       "Choose who plays: each player keeps their own high scores and settings")},
     {ID_EXTRAS_PROGRESS,
-     "&Progress...",
+     QT_TRANSLATE_NOOP("Menu", "&Progress..."),
      {},
-     "See the player's progress: games, accuracy by kind of equation, the equations missed"},
+     QT_TRANSLATE_NOOP(
+         "Menu",
+         "See the player's progress: games, accuracy by kind of equation, the equations missed")},
 };
 
 const MenuItem kHelpMenu[] = {
-    {ID_APP_ABOUT, "&Instructions..", {}, nullptr},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&Instructions.."), {}, nullptr},
 };
+
+struct Menu {
+    const char* pszTitle;
+    std::span<const MenuItem> items;
+};
+
+const Menu kMenus[] = {
+    {QT_TRANSLATE_NOOP("Menu", "&File"), kFileMenu},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), kOptionsMenu},
+    {QT_TRANSLATE_NOOP("Menu", "E&xtras"), kExtrasMenu},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu},
+};
+constexpr std::size_t kViewMenuIndex = 1;
+constexpr std::size_t kExtrasMenuIndex = 3;
+const char* const kLanguageTitle = QT_TRANSLATE_NOOP("Menu", "&Language");
+
+QString MenuText(const char* source) {
+    return QCoreApplication::translate("Menu", source);
+}
 
 // Bound to keys although no menu shows them.
 const MenuItem kAccelerators[] = {
-    {ID_FILE_OPEN, "Open", QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
-    {ID_FILE_SAVE, "Save", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr},
-    {ID_REDRAW, "Redraw", QKeySequence(Qt::CTRL | Qt::Key_R), nullptr},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "Open"), QKeySequence(Qt::CTRL | Qt::Key_O), nullptr},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "Save"), QKeySequence(Qt::CTRL | Qt::Key_S), nullptr},
+    {ID_REDRAW, QT_TRANSLATE_NOOP("Menu", "Redraw"), QKeySequence(Qt::CTRL | Qt::Key_R), nullptr},
 };
 
 }  // namespace
@@ -99,13 +143,14 @@ CMainFrame::CMainFrame(CPlopperDoc& doc) {
     m_pView->setFocus();
     BuildMenu();
     AddAccelerators();
+    Retranslate();
     ShowCaption();
 }
 
 CMainFrame::~CMainFrame() = default;
 
-QAction* CMainFrame::MakeAction(int nId, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, this);
+QAction* CMainFrame::MakeAction(int nId, const QKeySequence& keys) {
+    auto* action = new QAction(this);
     action->setShortcut(keys);
     connect(action, &QAction::triggered, this, [this, nId] { RunCommand(nId); });
     m_actions[nId] = action;
@@ -113,39 +158,89 @@ QAction* CMainFrame::MakeAction(int nId, const QString& text, const QKeySequence
 }
 
 void CMainFrame::BuildMenu() {
-    const auto fill = [this](const char* title, std::span<const MenuItem> items) {
-        QMenu* menu = menuBar()->addMenu(title);
+    for (const Menu& entry : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString());
         connect(menu, &QMenu::aboutToShow, this, [this] { HoldCommands(m_pView->IsBusy()); });
-        for (const MenuItem& item : items) {
+        for (const MenuItem& item : entry.items) {
             if (item.nId == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = MakeAction(item.nId, item.text, item.keys);
-            if (item.prompt != nullptr) {
-                action->setStatusTip(item.prompt);
-            }
-            menu->addAction(action);
+            menu->addAction(MakeAction(item.nId, item.keys));
         }
-        return menu;
-    };
-    fill("&File", kFileMenu);
+        m_menus.push_back(menu);
+    }
     m_actions[ID_FILE_PAUSE]->setCheckable(true);
     // There is no toolbar, and the whole View menu stays greyed.
-    fill("&View", kViewMenu)->setEnabled(false);
+    m_menus[kViewMenuIndex]->setEnabled(false);
     m_actions[ID_VIEW_TOOLBAR]->setEnabled(false);
-    fill("&Options", kOptionsMenu);
-    fill("E&xtras", kExtrasMenu);
     m_actions[ID_EXTRAS_BIG_POND]->setCheckable(true);
     m_actions[ID_EXTRAS_FAIR_DEAL]->setCheckable(true);
     m_actions[ID_EXTRAS_LEARNING_HELP]->setCheckable(true);
     m_actions[ID_EXTRAS_CALM_POND]->setCheckable(true);
-    fill("&Help", kHelpMenu);
+    AddLanguageMenu(m_menus[kExtrasMenuIndex]);
+}
+
+// Each language by its own name, so a player finds theirs whatever the menus speak now.
+void CMainFrame::AddLanguageMenu(QMenu* pExtras) {
+    pExtras->addSeparator();
+    m_pLanguageMenu = pExtras->addMenu(QString());
+    auto* pGroup = new QActionGroup(this);
+    for (const GameLanguage& language : kGameLanguages) {
+        QAction* pAction = m_pLanguageMenu->addAction(QString::fromUtf8(language.pszOwnName));
+        pAction->setObjectName(LanguageActionName(language.pszCode));
+        pAction->setCheckable(true);
+        pGroup->addAction(pAction);
+        const QString code = QString::fromLatin1(language.pszCode);
+        // Harmless during a level screen too: the texts are looked up as they are drawn.
+        connect(pAction, &QAction::triggered, this, [this, code] {
+            if (m_onLanguage) {
+                m_onLanguage(code);
+            }
+        });
+    }
+}
+
+void CMainFrame::ShowLanguage(const QString& code) {
+    if (QAction* pAction = m_pLanguageMenu->findChild<QAction*>(LanguageActionName(code))) {
+        pAction->setChecked(true);
+    }
+}
+
+QString CMainFrame::LanguageActionName(const QString& code) {
+    return "language-" + code;
+}
+
+void CMainFrame::Retranslate() {
+    const auto retranslate = [this](std::span<const MenuItem> items) {
+        for (const MenuItem& item : items) {
+            if (item.nId == 0) {
+                continue;
+            }
+            m_actions[item.nId]->setText(MenuText(item.text));
+            if (item.prompt != nullptr) {
+                m_actions[item.nId]->setStatusTip(MenuText(item.prompt));
+            }
+        }
+    };
+    for (std::size_t i = 0; i < m_menus.size(); ++i) {
+        m_menus[i]->setTitle(MenuText(kMenus[i].pszTitle));
+        retranslate(kMenus[i].items);
+    }
+    retranslate(kAccelerators);
+    m_pLanguageMenu->setTitle(MenuText(kLanguageTitle));
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void CMainFrame::AddAccelerators() {
     for (const MenuItem& item : kAccelerators) {
-        addAction(MakeAction(item.nId, item.text, item.keys));
+        addAction(MakeAction(item.nId, item.keys));
     }
 }
 

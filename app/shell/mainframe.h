@@ -10,6 +10,7 @@
 class CPlopperDoc;
 class CPlopperView;
 class QAction;
+class QMenu;
 
 // The main window: the menu as the game offers it, the accelerators, a black client area that
 // holds the view, and the caption built from the document's title. Every command goes to the
@@ -33,6 +34,14 @@ public:
     void SetBusyCloseHandler(std::function<void()> handler) { m_onBusyClose = std::move(handler); }
     // The view has finished: the commands are free again and a remembered close is honoured.
     void OnViewIdle();
+    // Called with a language's code when the player picks it in Extras > Language.
+    void SetLanguageHandler(std::function<void(const QString&)> handler) {
+        m_onLanguage = std::move(handler);
+    }
+    // Ticks the language of the code in the Language menu; an unknown code ticks none.
+    void ShowLanguage(const QString& code);
+    // The object name of a language's item in the Language menu.
+    static QString LanguageActionName(const QString& code);
     // The caption: the document's title (UTF-8, as file names come), a dash between two spaces,
     // the window title and, when someone plays under a name, another dash and that name.
     void OnTitleChanged(const std::string& strDocTitle);
@@ -41,11 +50,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new translation loaded: the menus and status tips speak it at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenu();
+    void AddLanguageMenu(QMenu* pExtras);
     void AddAccelerators();
-    QAction* MakeAction(int nId, const QString& text, const QKeySequence& keys);
+    // The menus' and actions' texts in the loaded translation.
+    void Retranslate();
+    QAction* MakeAction(int nId, const QKeySequence& keys);
     void RunCommand(int nId);
     void ShowCaption();
     // Greys every command but Exit while the view is busy; gives back what it greyed after.
@@ -53,6 +67,9 @@ private:
 
     CPlopperView* m_pView = nullptr;
     std::map<int, QAction*> m_actions;
+    std::vector<QMenu*> m_menus;
+    QMenu* m_pLanguageMenu = nullptr;
+    std::function<void(const QString&)> m_onLanguage;
     std::vector<QAction*> m_heldActions;
     std::function<void(int)> m_onCommand;
     std::function<void()> m_onBusyClose;

@@ -20,10 +20,6 @@ constexpr const char* kFallbackFolder = "player";
 // Characters some file system refuses in a name; each becomes '_'.
 constexpr const char* kRefused = "/\\:*?\"<>|";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CPlayerRoster", text);
-}
-
 QString Tidy(const std::string& name) {
     return QString::fromStdString(name).simplified();
 }
@@ -72,7 +68,9 @@ std::string WriteName(const std::filesystem::path& folder, const QString& name) 
     if (store.status() == QSettings::NoError) {
         return {};
     }
-    return Tr("The player's name cannot be saved in %1.").arg(PathText(folder)).toStdString();
+    return QCoreApplication::translate("CPlayerRoster", "The player's name cannot be saved in %1.")
+        .arg(PathText(folder))
+        .toStdString();
 }
 
 }  // namespace
@@ -120,15 +118,21 @@ std::optional<Player> CPlayerRoster::Find(const std::string& folderName) const {
 std::string CPlayerRoster::NameProblem(const std::string& name, const std::string& self) const {
     const QString tidy = Tidy(name);
     if (tidy.isEmpty()) {
-        return Tr("Please type a name for the player.").toStdString();
+        return QCoreApplication::translate("CPlayerRoster", "Please type a name for the player.")
+            .toStdString();
     }
     if (static_cast<std::size_t>(tidy.toUcs4().size()) > kMaxName) {
-        return Tr("A player's name can have at most %1 characters.").arg(kMaxName).toStdString();
+        return QCoreApplication::translate("CPlayerRoster",
+                                           "A player's name can have at most %1 characters.")
+            .arg(kMaxName)
+            .toStdString();
     }
     for (const Player& other : Players()) {
         if (other.folderName != self &&
             Folded(QString::fromStdString(other.name)) == Folded(tidy)) {
-            return Tr("There is already a player called %1. Please choose another name.")
+            return QCoreApplication::translate(
+                       "CPlayerRoster",
+                       "There is already a player called %1. Please choose another name.")
                 .arg(QString::fromStdString(other.name))
                 .toStdString();
         }
@@ -160,7 +164,9 @@ std::string CPlayerRoster::Add(const std::string& name, Player* pAdded) {
     std::error_code error;
     std::filesystem::create_directories(PlayersFolder(), error);
     if (error || !std::filesystem::create_directory(folder, error)) {
-        return Tr("A folder for this player cannot be made: the system reports \"%1\" for %2.")
+        return QCoreApplication::translate(
+                   "CPlayerRoster",
+                   "A folder for this player cannot be made: the system reports \"%1\" for %2.")
             .arg(QString::fromStdString(error.message()), PathText(folder))
             .toStdString();
     }
@@ -179,7 +185,7 @@ std::string CPlayerRoster::Rename(const Player& player, const std::string& name)
         return problem;
     }
     if (!Find(player.folderName)) {
-        return Tr("The player %1 is no longer there.")
+        return QCoreApplication::translate("CPlayerRoster", "The player %1 is no longer there.")
             .arg(QString::fromStdString(player.name))
             .toStdString();
     }
@@ -194,7 +200,9 @@ std::string CPlayerRoster::Remove(const Player& player) {
         std::filesystem::remove_all(FolderOf(player), error);
     }
     if (error) {
-        return Tr("The player %1 cannot be removed: the system reports \"%2\" for %3.")
+        return QCoreApplication::translate(
+                   "CPlayerRoster",
+                   "The player %1 cannot be removed: the system reports \"%2\" for %3.")
             .arg(QString::fromStdString(player.name), QString::fromStdString(error.message()),
                  PathText(FolderOf(player)))
             .toStdString();

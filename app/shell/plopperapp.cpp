@@ -39,8 +39,10 @@ std::filesystem::path DataFolder() {
 
 // The document names no filter, so every file is offered.
 QString AskWithFileDialog(QWidget* parent, bool bSave) {
-    return bSave ? QFileDialog::getSaveFileName(parent, "Save As")
-                 : QFileDialog::getOpenFileName(parent, "Open");
+    return bSave ? QFileDialog::getSaveFileName(parent,
+                                                QCoreApplication::translate("Dialogs", "Save As"))
+                 : QFileDialog::getOpenFileName(parent,
+                                                QCoreApplication::translate("Dialogs", "Open"));
 }
 
 }  // namespace
@@ -61,6 +63,8 @@ CPlopperApp::CPlopperApp(std::optional<ExtraSwitches> own, bool bDataFolder)
     m_pDoc->m_onUpdateAllViews = [this] { View().update(); };
     m_pFrame->SetCommandHandler([this](int nId) { OnCommand(nId); });
     m_pFrame->SetBusyCloseHandler([this] { m_pump.RequestClose(); });
+    m_pFrame->SetLanguageHandler([this](const QString& code) { OnExtrasLanguage(code); });
+    m_pFrame->ShowLanguage(m_strLanguage);
     View().SetIdleHandler([this] {
         m_pFrame->OnViewIdle();
         SyncPauseTick();
@@ -178,7 +182,8 @@ void CPlopperApp::OnFileOpen() {
 
 void CPlopperApp::OpenDocumentFile(const QString& path) {
     if (!ReadDocumentFile(path.toStdString(), *m_pDoc)) {
-        AfxMessageBox("Failed to open document.");
+        AfxMessageBox(
+            ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to open document.")));
         return;
     }
     SetPathName(path);
@@ -191,7 +196,8 @@ void CPlopperApp::OnFileSave() {
         return;
     }
     if (!WriteDocumentFile(path.toStdString(), *m_pDoc)) {
-        AfxMessageBox("Failed to save document.");
+        AfxMessageBox(
+            ToWindows1252(QCoreApplication::translate("Dialogs", "Failed to save document.")));
         return;
     }
     SetPathName(path);
@@ -396,4 +402,12 @@ void CPlopperApp::OnExtrasMistakes() {
     dlg.m_mistakes = all;
     dlg.m_games = MistakesByGame(pDb->Levels(), game);
     dlg.DoModal();
+}
+
+void CPlopperApp::OnExtrasLanguage(const QString& code) {
+    m_strLanguage = code;
+    UseLanguage(code);
+    RememberLanguage(m_settings, code);
+    m_pFrame->ShowLanguage(code);
+    View().update();
 }

@@ -11,6 +11,7 @@
 #include "app/document/playerplace.h"
 #include "app/progress/progressrecorder.h"
 #include "app/shell/extrasettings.h"
+#include "app/shell/language.h"
 #include "app/shell/playerroster.h"
 #include "app/shell/recentfilelist.h"
 #include "app/shell/windowsystempump.h"
@@ -70,6 +71,9 @@ public:
     void OnExtrasMistakes();
     // The current player's progress report.
     void OnExtrasProgress();
+    // Extras > Language: the language is put in use and remembered; the menus and the dialogs
+    // speak it at once, the pond from its next drawing.
+    void OnExtrasLanguage(const QString& code);
 
     CPlopperDoc& Document() { return *m_pDoc; }
     CMainFrame& MainFrame() { return *m_pFrame; }
@@ -105,6 +109,8 @@ private:
 
     QSettings m_settings;
     CRecentFileList m_recentFiles{m_settings};
+    // Put in use before the document and the frame speak.
+    QString m_strLanguage = UseChosenLanguage(m_settings);
     bool m_bRememberExtras = true;  // also the Sounds choice and the player
     bool m_bDataFolder = false;
     CPlayerRoster m_roster;

@@ -1,8 +1,10 @@
 #include "app/shell/widgetdialoghost.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "app/document/aboutdlg.h"
 #include "app/document/difficultydlg.h"
@@ -41,10 +43,15 @@ CFormDialog* MakeForm(CDialog& dialog, QWidget* pParent) {
         case CNewHighScoreDlg::IDD:
             return new CNewHighScoreForm(pParent, static_cast<CNewHighScoreDlg&>(dialog));
         case CDifficultyDlg::IDD:
-            return new CCheckForm(pParent, "Difficulty", "Check the box to make the game harder...",
-                                  "Play Hard", static_cast<CDifficultyDlg&>(dialog).m_bPlayHard);
+            return new CCheckForm(
+                pParent, QCoreApplication::translate("Dialogs", "Difficulty"),
+                QCoreApplication::translate("Dialogs", "Check the box to make the game harder..."),
+                QCoreApplication::translate("Dialogs", "Play Hard"),
+                static_cast<CDifficultyDlg&>(dialog).m_bPlayHard);
         case CSoundsDlg::IDD:
-            return new CCheckForm(pParent, "Sounds", "Game sounds:", "Use Game Sounds",
+            return new CCheckForm(pParent, QCoreApplication::translate("Dialogs", "Sounds"),
+                                  QCoreApplication::translate("Dialogs", "Game sounds:"),
+                                  QCoreApplication::translate("Dialogs", "Use Game Sounds"),
                                   static_cast<CSoundsDlg&>(dialog).m_bSoundOn);
         case CEqnSettingsDlg::IDD:
             return new CEqnSettingsForm(pParent, static_cast<CEqnSettingsDlg&>(dialog));
@@ -99,5 +106,6 @@ int CWidgetDialogHost::RunModal(CDialog& dialog) {
 void CWidgetDialogHost::ShowMessage(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Warning, FromWindows1252(caption), FromWindows1252(text),
                     QMessageBox::Ok, Parent());
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("Dialogs", "OK"));
     box.exec();
 }

@@ -11,6 +11,7 @@
 #include "platform/storage/archive.h"
 #include "platform/storage/file.h"
 #include "platform/storage/safefile.h"
+#include "platform/translation/translation.h"
 
 namespace {
 
@@ -84,20 +85,21 @@ std::string Reason(const std::string& path, int nOsError) {
     const bool bFileWritable = bFileThere && IsWritable(target);
     const std::filesystem::path folder = ExistingFolderOf(file);
     if (!bFileWritable && !IsWritable(folder)) {
-        return folder.string() + " is read-only";
+        return WithArgs(MUNCHY_TR("Data files", "%1 is read-only"), {folder.string()});
     }
     if (bFileThere && !bFileWritable) {
-        return file.string() + " is read-only";
+        return WithArgs(MUNCHY_TR("Data files", "%1 is read-only"), {file.string()});
     }
     if (nOsError == 0) {
-        return file.string() + " could not be written";
+        return WithArgs(MUNCHY_TR("Data files", "%1 could not be written"), {file.string()});
     }
-    return "the system reports \"" + std::string(std::strerror(nOsError)) + "\" for " +
-           file.string();
+    return WithArgs(MUNCHY_TR("Data files", "the system reports \"%1\" for %2"),
+                    {std::strerror(nOsError), file.string()});
 }
 
 std::string Problem(const std::string& path, const std::string& subject, int nOsError) {
-    return subject + " cannot be saved: " + Reason(path, nOsError) + ".";
+    return WithArgs(MUNCHY_TR("Data files", "%1 cannot be saved: %2."),
+                    {TranslatedText("Data files", subject.c_str()), Reason(path, nOsError)});
 }
 
 void StoreInto(CFile& file, const std::function<void(CArchive&)>& store) {

@@ -30,6 +30,8 @@ CPoint Centre(const CRect& rc) {
 AppFixture::AppFixture() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_settingsDir.path() + "/data"));
+    // Whatever the machine's language, the game speaks the English the tests expect.
+    QSettings().setValue("Extras/Language", "en");
     g_random.m_nState = 20240611;
     g_bSoundOn = 1;
     g_bGameActive = 1;

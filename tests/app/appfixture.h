@@ -17,9 +17,9 @@ class QWidget;
 class CLabelSprite;
 
 // The real application (main window, view, document) in a folder of its own, with a scripted
-// dialog host, silent audio, a settings store and a data folder of its own and a clock that moves
-// on a second at every reading, so level screens pass at once. Frames are driven by calling the
-// view's frame step; no event loop turns unless a test turns it.
+// dialog host, silent audio, a settings store with English chosen and a data folder of its own,
+// and a clock that moves on a second at every reading, so level screens pass at once. Frames are
+// driven by calling the view's frame step; no event loop turns unless a test turns it.
 class AppFixture : public DocFixture {
 protected:
     AppFixture();

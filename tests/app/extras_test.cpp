@@ -68,7 +68,8 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
     }
     EXPECT_EQ(items,
               QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal", "My &Mistakes...",
-                           "Learning &Help", "&Calm Pond", "&Player...", "&Progress..."}));
+                           "Learning &Help", "&Calm Pond", "&Player...", "&Progress...", "",
+                           "&Language"}));
     EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isCheckable());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());

@@ -1,5 +1,5 @@
-// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it, and the
-// progress report as it prints.
+// render-forms DIR: every dialog of the game as a PNG in DIR, as a player would see it, in the
+// system's language (LANGUAGE, LANG), and the progress report as it prints.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -25,6 +25,7 @@
 #include "app/shell/forms/mistakesform.h"
 #include "app/shell/forms/newhighscoreform.h"
 #include "app/shell/forms/progressform.h"
+#include "app/shell/language.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // Renders only, so it needs no display: Qt's offscreen platform, whatever the environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseLanguage(SystemLanguage());
     if (argc != 2) {
         std::cerr << "usage: render-forms DIR\n";
         return 2;

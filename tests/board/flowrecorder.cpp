@@ -88,7 +88,14 @@ RecordingDC::RecordingDC(FlowLog& log) : m_log(log) {
 }
 
 int RecordingDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
-    m_log.Add({FlowEvent::Kind::kText, text, lpRect != nullptr ? *lpRect : CRect(), nFormat, -1});
+    FlowEvent event{FlowEvent::Kind::kText, text, lpRect != nullptr ? *lpRect : CRect(), nFormat,
+                    -1};
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        event.nWidest = std::max(event.nWidest, GetTextWidth(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    m_log.Add(std::move(event));
     return CDC::DrawText(text, lpRect, nFormat);
 }
 

@@ -19,6 +19,7 @@ struct FlowEvent {
     // kSound: the game's sound id; any catch sound is 1, any pond sound 0, an unknown WAVE -1.
     int nSound = -1;
     int nClockReadings = 0;  // readings of the test clock before the event
+    int nWidest = 0;         // kText: the widest line's width in pixels, in the font drawn with
 };
 
 class FlowLog {

@@ -1,6 +1,7 @@
 #include "app/shell/forms/checkform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,8 +17,8 @@ CCheckForm::CCheckForm(QWidget* pParent, const QString& caption, const QString& 
     Controls()->addWidget(pText);
     Controls()->addWidget(m_pBox);
     Controls()->addStretch();
-    AddButton("OK", IDOK);
-    AddButton("Cancel", IDCANCEL);
+    AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK);
+    AddButton(QCoreApplication::translate("Dialogs", "Cancel"), IDCANCEL);
     m_pBox->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell/forms/eqnrangesform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/document/eqnrangesdlg.h"
+#include "platform/drawing/qtbridge.h"
 #include "platform/services/dialog.h"
 
 namespace {
@@ -21,8 +23,13 @@ constexpr std::int32_t CEqnGen::*kBoxFields[] = {
     &CEqnGen::m_bPositiveOnly, &CEqnGen::m_bThreeTerm, &CEqnGen::m_bAbsolute,
 };
 const char* const kBoxTexts[] = {
-    "Addition  +",           "Subtraction  -",       "Multiplication  x",    "Division  \u00F7",
-    "Positive results only", "Three-term equations", "Absolute values  | |",
+    QT_TRANSLATE_NOOP("Equation Ranges", "Addition  +"),
+    QT_TRANSLATE_NOOP("Equation Ranges", "Subtraction  -"),
+    QT_TRANSLATE_NOOP("Equation Ranges", "Multiplication  x"),
+    QT_TRANSLATE_NOOP("Equation Ranges", "Division  \u00F7"),
+    QT_TRANSLATE_NOOP("Equation Ranges", "Positive results only"),
+    QT_TRANSLATE_NOOP("Equation Ranges", "Three-term equations"),
+    QT_TRANSLATE_NOOP("Equation Ranges", "Absolute values  | |"),
 };
 constexpr std::int32_t CEqnGen::*kEditFields[] = {
     &CEqnGen::m_nFirstMin,
@@ -30,8 +37,14 @@ constexpr std::int32_t CEqnGen::*kEditFields[] = {
     &CEqnGen::m_nAddMin,
     &CEqnGen::m_nAddMax,
 };
-const char* const kEditNames[] = {"First term, from", "First term, to", "Additional terms, from",
-                                  "Additional terms, to"};
+const char* const kEditNames[] = {QT_TRANSLATE_NOOP("Equation Ranges", "First term, from"),
+                                  QT_TRANSLATE_NOOP("Equation Ranges", "First term, to"),
+                                  QT_TRANSLATE_NOOP("Equation Ranges", "Additional terms, from"),
+                                  QT_TRANSLATE_NOOP("Equation Ranges", "Additional terms, to")};
+
+QString RangesText(const char* source) {
+    return QCoreApplication::translate("Equation Ranges", source);
+}
 
 // The edit a fault names; the operators have no edit.
 int EditOf(RangeFault::Field field) {
@@ -41,23 +54,26 @@ int EditOf(RangeFault::Field field) {
 }  // namespace
 
 CEqnRangesForm::CEqnRangesForm(QWidget* pParent, CEqnRangesDlg& dlg)
-    : CFormDialog(pParent, "Equation Ranges", {300, 175}), m_dlg(dlg) {
+    : CFormDialog(pParent, QCoreApplication::translate("Equation Ranges", "Equation Ranges"),
+                  {300, 175}),
+      m_dlg(dlg) {
     auto* pColumns = new QHBoxLayout;
     auto* pLeft = new QVBoxLayout;
     pLeft->addWidget(MakeOperationsGroup());
     pLeft->addWidget(MakeKindsGroup());
     auto* pRight = new QVBoxLayout;
-    pRight->addWidget(MakeRangeGroup("First term", 0));
-    pRight->addWidget(MakeRangeGroup("Additional terms", 2));
+    pRight->addWidget(MakeRangeGroup(QT_TRANSLATE_NOOP("Equation Ranges", "First term"), 0));
+    pRight->addWidget(MakeRangeGroup(QT_TRANSLATE_NOOP("Equation Ranges", "Additional terms"), 2));
     pRight->addStretch();
     pColumns->addLayout(pLeft);
     pColumns->addLayout(pRight);
     Controls()->addLayout(pColumns);
     Controls()->addStretch();
-    AddButton("OK", IDOK);
-    AddButton("Cancel", IDCANCEL);
+    AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK);
+    AddButton(QCoreApplication::translate("Dialogs", "Cancel"), IDCANCEL);
     // Below the groups, where its long text fits.
-    auto* pRestore = new QPushButton("Restore Defaults");
+    auto* pRestore =
+        new QPushButton(QCoreApplication::translate("Equation Ranges", "Restore Defaults"));
     pRestore->setObjectName(ControlName(kRestoreId));
     pRestore->setAutoDefault(false);
     connect(pRestore, &QPushButton::clicked, this, [this] { Show(CEqnGen()); });
@@ -67,20 +83,20 @@ CEqnRangesForm::CEqnRangesForm(QWidget* pParent, CEqnRangesDlg& dlg)
 }
 
 QWidget* CEqnRangesForm::MakeOperationsGroup() {
-    auto* pGroup = new QGroupBox("Operations");
+    auto* pGroup = new QGroupBox(QCoreApplication::translate("Equation Ranges", "Operations"));
     auto* pLayout = new QVBoxLayout(pGroup);
     for (int i = 0; i < 4; ++i) {
-        m_boxes[static_cast<std::size_t>(i)] = new QCheckBox(kBoxTexts[i]);
+        m_boxes[static_cast<std::size_t>(i)] = new QCheckBox(RangesText(kBoxTexts[i]));
         pLayout->addWidget(m_boxes[static_cast<std::size_t>(i)]);
     }
     return pGroup;
 }
 
 QWidget* CEqnRangesForm::MakeKindsGroup() {
-    auto* pGroup = new QGroupBox("Equations");
+    auto* pGroup = new QGroupBox(QCoreApplication::translate("Equation Ranges", "Equations"));
     auto* pLayout = new QVBoxLayout(pGroup);
     for (std::size_t i = 4; i < m_boxes.size(); ++i) {
-        m_boxes[i] = new QCheckBox(kBoxTexts[i]);
+        m_boxes[i] = new QCheckBox(RangesText(kBoxTexts[i]));
         pLayout->addWidget(m_boxes[i]);
     }
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
@@ -90,14 +106,17 @@ QWidget* CEqnRangesForm::MakeKindsGroup() {
 }
 
 QWidget* CEqnRangesForm::MakeRangeGroup(const char* title, int nFirstEdit) {
-    auto* pGroup = new QGroupBox(title);
+    auto* pGroup = new QGroupBox(RangesText(title));
     auto* pLayout = new QGridLayout(pGroup);
     for (int k = 0; k < 2; ++k) {
         const auto i = static_cast<std::size_t>(nFirstEdit + k);
         m_edits[i] = new QLineEdit;
         m_edits[i]->setObjectName(ControlName(kFirstEditId + static_cast<int>(i)));
         m_edits[i]->setMaxLength(12);
-        pLayout->addWidget(new QLabel(k == 0 ? "from" : "to"), k, 0);
+        pLayout->addWidget(
+            new QLabel(k == 0 ? QCoreApplication::translate("Equation Ranges", "from")
+                              : QCoreApplication::translate("Equation Ranges", "to")),
+            k, 0);
         pLayout->addWidget(m_edits[i], k, 1);
     }
     return pGroup;
@@ -117,7 +136,9 @@ bool CEqnRangesForm::ReadEdits(CEqnGen& gen) {
         const std::optional<std::int32_t> nValue =
             ReadBound(m_edits[i]->text().trimmed().toStdString());
         if (!nValue) {
-            AfxMessageBox(std::string(kEditNames[i]) + ": please type a whole number.");
+            AfxMessageBox(ToWindows1252(
+                QCoreApplication::translate("Equation Ranges", "%1: please type a whole number.")
+                    .arg(RangesText(kEditNames[i]))));
             m_edits[i]->setFocus();
             m_edits[i]->selectAll();
             return false;

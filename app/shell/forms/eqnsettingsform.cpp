@@ -1,6 +1,7 @@
 #include "app/shell/forms/eqnsettingsform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-QCheckBox* Box(const char* text, int nId, int bChecked) {
+QCheckBox* Box(const QString& text, int nId, int bChecked) {
     auto* pBox = new QCheckBox(text);
     pBox->setObjectName(ControlName(nId));
     pBox->setChecked(bChecked != 0);
@@ -18,18 +19,20 @@ QCheckBox* Box(const char* text, int nId, int bChecked) {
 }  // namespace
 
 CEqnSettingsForm::CEqnSettingsForm(QWidget* pParent, CEqnSettingsDlg& dlg)
-    : CFormDialog(pParent, "Equation Settings", {186, 95}),
+    : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "Equation Settings"), {186, 95}),
       m_dlg(dlg),
-      m_pStar(Box("Use  *  for multiplication", 1034, dlg.m_bMulStar)),
-      m_pSlash(Box("Use  /  for division", 1035, dlg.m_bDivSlash)) {
-    auto* pGroup = new QGroupBox("Symbols");
+      m_pStar(Box(QCoreApplication::translate("Dialogs", "Use  *  for multiplication"), 1034,
+                  dlg.m_bMulStar)),
+      m_pSlash(Box(QCoreApplication::translate("Dialogs", "Use  /  for division"), 1035,
+                   dlg.m_bDivSlash)) {
+    auto* pGroup = new QGroupBox(QCoreApplication::translate("Dialogs", "Symbols"));
     auto* pGroupLayout = new QVBoxLayout(pGroup);
     pGroupLayout->addWidget(m_pStar);
     pGroupLayout->addWidget(m_pSlash);
     Controls()->addWidget(pGroup);
     Controls()->addStretch();
-    AddButton("OK", IDOK);
-    AddButton("Cancel", IDCANCEL);
+    AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK);
+    AddButton(QCoreApplication::translate("Dialogs", "Cancel"), IDCANCEL);
     m_pStar->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "app/shell/forms/highscoreform.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,12 +35,14 @@ QLineEdit* ReadOnlyEdit(int nId) {
 }  // namespace
 
 CHighScoreForm::CHighScoreForm(QWidget* pParent, CHighScoreDlg& dlg)
-    : CFormDialog(pParent, "High Scores", {189, 214}), m_dlg(dlg) {
+    : CFormDialog(pParent, QCoreApplication::translate("Dialogs", "High Scores"), {189, 214}),
+      m_dlg(dlg) {
     AddPicture();
     Controls()->addStretch();
     AddTable();
-    AddButton("OK", IDOK)->setFocus();
-    connect(AddButton("Clear", kClearId), &QPushButton::clicked, this, &CHighScoreForm::OnClear);
+    AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK)->setFocus();
+    connect(AddButton(QCoreApplication::translate("Dialogs", "Clear"), kClearId),
+            &QPushButton::clicked, this, &CHighScoreForm::OnClear);
     Load();
 }
 
@@ -51,9 +54,9 @@ void CHighScoreForm::AddPicture() {
 
 void CHighScoreForm::AddTable() {
     auto* pGrid = new QGridLayout;
-    pGrid->addWidget(new QLabel("Name:"), 0, 0);
-    pGrid->addWidget(new QLabel("Score:"), 0, 1);
-    pGrid->addWidget(new QLabel("Level:"), 0, 2);
+    pGrid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "Name:")), 0, 0);
+    pGrid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "Score:")), 0, 1);
+    pGrid->addWidget(new QLabel(QCoreApplication::translate("Dialogs", "Level:")), 0, 2);
     pGrid->setColumnStretch(0, 5);
     pGrid->setColumnStretch(1, 2);
     pGrid->setColumnStretch(2, 1);
@@ -80,10 +83,14 @@ void CHighScoreForm::Load() {
 
 // In a classroom one stray click would wipe everyone's scores: Clear asks first, No the default.
 void CHighScoreForm::OnClear() {
-    const auto answer = QMessageBox::question(this, AfxGetAppTitle(),
-                                              "Clear all five high scores? This cannot be undone.",
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
+    QMessageBox box(QMessageBox::Question, AfxGetAppTitle(),
+                    QCoreApplication::translate(
+                        "Dialogs", "Clear all five high scores? This cannot be undone."),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Dialogs", "&Yes"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("Dialogs", "&No"));
+    if (box.exec() == QMessageBox::Yes) {
         m_dlg.OnClear();
         Load();
     }

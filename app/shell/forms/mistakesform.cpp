@@ -1,6 +1,7 @@
 #include "app/shell/forms/mistakesform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -15,21 +16,28 @@ namespace {
 
 constexpr int kLargePoints = 13;
 
-const char* const kColumns[] = {"Level", "The bug", "a was", "It really is", "You fed it to"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("My Mistakes", "Level"), QT_TRANSLATE_NOOP("My Mistakes", "The bug"),
+    QT_TRANSLATE_NOOP("My Mistakes", "a was"), QT_TRANSLATE_NOOP("My Mistakes", "It really is"),
+    QT_TRANSLATE_NOOP("My Mistakes", "You fed it to")};
 
 QStringList RowOf(const Mistake& mistake) {
     const QString variable =
         mistake.cVariable != '\0' ? QString(QChar(mistake.cVariable)) : QString("-");
-    return {QString::number(mistake.nLevel), FromWindows1252(mistake.strEquation), variable,
-            QString::number(mistake.nTrueValue),
-            "the frog with " + QString::number(mistake.nFrogNumber)};
+    return {
+        QString::number(mistake.nLevel), FromWindows1252(mistake.strEquation), variable,
+        QString::number(mistake.nTrueValue),
+        QCoreApplication::translate("My Mistakes", "the frog with %1").arg(mistake.nFrogNumber)};
 }
 
 QString Summary(std::size_t nMistakes) {
     if (nMistakes == 0) {
-        return "No wrong bugs yet in this game. Well done!";
+        return QCoreApplication::translate("My Mistakes",
+                                           "No wrong bugs yet in this game. Well done!");
     }
-    return QString("Wrong bugs in this game: %1. Each line shows what the bug really came to.")
+    return QCoreApplication::translate(
+               "My Mistakes",
+               "Wrong bugs in this game: %1. Each line shows what the bug really came to.")
         .arg(nMistakes);
 }
 
@@ -58,7 +66,7 @@ QTableWidget* MakeTable(const QStringList& columns, const std::vector<QStringLis
 QStringList Columns() {
     QStringList columns;
     for (const char* column : kColumns) {
-        columns << column;
+        columns << QCoreApplication::translate("My Mistakes", column);
     }
     return columns;
 }
@@ -79,16 +87,16 @@ QTableWidget* AllGamesTable(const std::vector<GameMistakes>& games, const QFont&
             rows.push_back(QStringList{QString::fromStdString(game.strStarted)} + RowOf(mistake));
         }
     }
-    return MakeTable(QStringList{QObject::tr("Game of")} + Columns(), rows, font);
+    return MakeTable(QStringList{QCoreApplication::translate("My Mistakes", "Game of")} + Columns(), rows, font);
 }
 
 // "All games", then each game by when it began, newest first.
 QComboBox* GameFilter(const std::vector<GameMistakes>& games, QTableWidget* pTable) {
     auto* pFilter = new QComboBox;
     pFilter->setObjectName(ControlName(CMistakesForm::kGameFilterId));
-    pFilter->addItem(QObject::tr("All games"));
+    pFilter->addItem(QCoreApplication::translate("My Mistakes", "All games"));
     for (const GameMistakes& game : games) {
-        pFilter->addItem(QObject::tr("The game of %1 (%2)")
+        pFilter->addItem(QCoreApplication::translate("My Mistakes", "The game of %1 (%2)")
                              .arg(QString::fromStdString(game.strStarted))
                              .arg(game.mistakes.size()));
     }
@@ -106,12 +114,14 @@ QComboBox* GameFilter(const std::vector<GameMistakes>& games, QTableWidget* pTab
 }  // namespace
 
 CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
-    : CFormDialog(pParent, "My Mistakes", {400, 230}) {
+    : CFormDialog(pParent, QCoreApplication::translate("My Mistakes", "My Mistakes"), {400, 230}) {
     QFont large = font();
     large.setPointSize(kLargePoints);
     const bool bAllGames = !dlg.m_games.empty();
-    auto* pSummary = new QLabel(bAllGames ? tr("Wrong bugs of your games, the newest first. "
-                                               "Each line shows what the bug really came to.")
+    auto* pSummary = new QLabel(bAllGames ? QCoreApplication::translate(
+                                            "My Mistakes",
+                                            "Wrong bugs of your games, the newest first. Each line "
+                                            "shows what the bug really came to.")
                                           : Summary(dlg.m_mistakes.size()));
     pSummary->setFont(large);
     pSummary->setWordWrap(true);
@@ -123,5 +133,5 @@ CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
     } else {
         Controls()->addWidget(ThisGameTable(dlg.m_mistakes, large), 1);
     }
-    AddButton("OK", IDOK)->setFocus();
+    AddButton(QCoreApplication::translate("Dialogs", "OK"), IDOK)->setFocus();
 }

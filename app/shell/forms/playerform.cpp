@@ -14,14 +14,10 @@ namespace {
 constexpr int kLargePoints = 13;
 constexpr QSize kSizeDlu(240, 170);
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CPlayerForm", text);
-}
-
 }  // namespace
 
 CPlayerForm::CPlayerForm(QWidget* pParent, CPlayerDlg& dlg)
-    : CFormDialog(pParent, Tr("Players"), kSizeDlu),
+    : CFormDialog(pParent, QCoreApplication::translate("CPlayerForm", "Players"), kSizeDlu),
       m_dlg(dlg),
       m_pNow(new QLabel),
       m_pList(new QListWidget) {
@@ -33,22 +29,24 @@ CPlayerForm::CPlayerForm(QWidget* pParent, CPlayerDlg& dlg)
     m_pList->setFont(large);
     Controls()->addWidget(m_pNow);
     Controls()->addWidget(m_pList, 1);
-    m_pPlayAs = AddButton(Tr("Play as"), IDOK);
-    connect(AddButton(Tr("New..."), kNewId), &QPushButton::clicked, this, [this] {
-        m_dlg.OnNew();
-        Load();
-    });
-    m_pRename = AddButton(Tr("Rename..."), kRenameId);
+    m_pPlayAs = AddButton(QCoreApplication::translate("CPlayerForm", "Play as"), IDOK);
+    connect(AddButton(QCoreApplication::translate("CPlayerForm", "New..."), kNewId),
+            &QPushButton::clicked, this, [this] {
+                m_dlg.OnNew();
+                Load();
+            });
+    m_pRename = AddButton(QCoreApplication::translate("CPlayerForm", "Rename..."), kRenameId);
     connect(m_pRename, &QPushButton::clicked, this,
             [this] { OnSelected([this](std::size_t i) { m_dlg.OnRename(i); }); });
-    m_pRemove = AddButton(Tr("Remove..."), kRemoveId);
+    m_pRemove = AddButton(QCoreApplication::translate("CPlayerForm", "Remove..."), kRemoveId);
     connect(m_pRemove, &QPushButton::clicked, this,
             [this] { OnSelected([this](std::size_t i) { m_dlg.OnRemove(i); }); });
-    connect(AddButton(Tr("No Player"), kNoPlayerId), &QPushButton::clicked, this, [this] {
-        m_bNoPlayer = true;
-        accept();
-    });
-    AddButton(Tr("Close"), IDCANCEL);
+    connect(AddButton(QCoreApplication::translate("CPlayerForm", "No Player"), kNoPlayerId),
+            &QPushButton::clicked, this, [this] {
+                m_bNoPlayer = true;
+                accept();
+            });
+    AddButton(QCoreApplication::translate("CPlayerForm", "Close"), IDCANCEL);
     connect(m_pList, &QListWidget::currentRowChanged, this, &CPlayerForm::OnSelectionChanged);
     connect(m_pList, &QListWidget::itemActivated, this, &CPlayerForm::accept);
     Load();
@@ -57,9 +55,12 @@ CPlayerForm::CPlayerForm(QWidget* pParent, CPlayerDlg& dlg)
 
 void CPlayerForm::Load() {
     const std::string now = m_dlg.CurrentName();
-    m_pNow->setText(now.empty() ? Tr("Nobody has chosen a name yet: the game keeps the shared "
-                                     "scores and settings.\nChoose a player, or make a new one.")
-                                : Tr("Now playing: %1").arg(QString::fromStdString(now)));
+    m_pNow->setText(now.empty() ? QCoreApplication::translate(
+                                      "CPlayerForm",
+                                      "Nobody has chosen a name yet: the game keeps the shared "
+                                      "scores and settings.\nChoose a player, or make a new one.")
+                                : QCoreApplication::translate("CPlayerForm", "Now playing: %1")
+                                      .arg(QString::fromStdString(now)));
     m_pList->clear();
     for (const Player& player : m_dlg.m_players) {
         m_pList->addItem(QString::fromStdString(player.name));

@@ -1,0 +1,120 @@
+// Every word of every dialog and message box comes through the translation: with a pseudo
+// translation loaded, no English text is left in them.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <memory>
+
+#include "app/document/aboutdlg.h"
+#include "app/document/difficultydlg.h"
+#include "app/document/eqnrangesdlg.h"
+#include "app/document/eqnsettingsdlg.h"
+#include "app/document/mistakesdlg.h"
+#include "app/document/soundsdlg.h"
+#include "app/shell/widgetdialoghost.h"
+#include "scores/highscoredlg.h"
+#include "scores/newhighscoredlg.h"
+
+namespace {
+
+class PseudoTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return "\u00AB" + QString::fromUtf8(source) + "\u00BB";
+    }
+};
+
+// The texts a player reads in a window: its title, labels, buttons, group titles and table
+// headers and cells.
+QStringList TextsOf(const QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (const QLabel* pLabel : window.findChildren<QLabel*>()) {
+        texts << pLabel->text();
+    }
+    for (const QAbstractButton* pButton : window.findChildren<QAbstractButton*>()) {
+        texts << pButton->text();
+    }
+    for (const QGroupBox* pGroup : window.findChildren<QGroupBox*>()) {
+        texts << pGroup->title();
+    }
+    for (const QTableWidget* pTable : window.findChildren<QTableWidget*>()) {
+        for (int c = 0; c < pTable->columnCount(); ++c) {
+            texts << pTable->horizontalHeaderItem(c)->text();
+            for (int r = 0; r < pTable->rowCount(); ++r) {
+                texts << pTable->item(r, c)->text();
+            }
+        }
+    }
+    return texts;
+}
+
+// Words of two letters or more that are not the game's name or its web site.
+bool NeedsTranslation(const QString& text) {
+    static const QRegularExpression word("[A-Za-z]{2}");
+    return text.contains(word) && text != "Munchy Didu Algebra I" && !text.startsWith("https://");
+}
+
+QStringList ShownUntranslated(CDialog& dialog) {
+    QStringList untranslated;
+    QTimer::singleShot(0, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        ASSERT_NE(pModal, nullptr);
+        for (const QString& text : TextsOf(*pModal)) {
+            if (NeedsTranslation(text) && !text.contains(u'\u00AB')) {
+                untranslated << text;
+            }
+        }
+        pModal->close();
+    });
+    dialog.DoModal();
+    return untranslated;
+}
+
+TEST(FormTexts, EveryDialogsWordsComeThroughTheTranslation) {
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    CWidgetDialogHost host(nullptr);
+    CMistakesDlg mistakes;
+    mistakes.m_mistakes = {{2, "a + 4", '3', 7, 9}};
+    std::vector<std::unique_ptr<CDialog>> dialogs;
+    dialogs.push_back(std::make_unique<CAboutDlg>());
+    dialogs.push_back(std::make_unique<CHighScoreDlg>());
+    dialogs.push_back(std::make_unique<CNewHighScoreDlg>());
+    dialogs.push_back(std::make_unique<CDifficultyDlg>());
+    dialogs.push_back(std::make_unique<CSoundsDlg>());
+    dialogs.push_back(std::make_unique<CEqnSettingsDlg>());
+    dialogs.push_back(std::make_unique<CEqnRangesDlg>());
+    for (const auto& pDialog : dialogs) {
+        EXPECT_EQ(ShownUntranslated(*pDialog), QStringList()) << pDialog->TemplateId();
+    }
+    EXPECT_EQ(ShownUntranslated(mistakes), QStringList());
+    QCoreApplication::removeTranslator(&pseudo);
+}
+
+TEST(FormTexts, AMessageBoxsButtonComesThroughTheTranslation) {
+    PseudoTranslator pseudo;
+    QCoreApplication::installTranslator(&pseudo);
+    CWidgetDialogHost host(nullptr);
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        ASSERT_NE(pModal, nullptr);
+        for (const QAbstractButton* pButton : pModal->findChildren<QAbstractButton*>()) {
+            buttons << pButton->text();
+        }
+        pModal->close();
+    });
+    host.ShowMessage("text", "caption");
+    QCoreApplication::removeTranslator(&pseudo);
+    EXPECT_EQ(buttons, QStringList{"\u00ABOK\u00BB"});
+}
+
+}  // namespace
