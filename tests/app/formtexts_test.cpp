@@ -4,13 +4,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "app/document/aboutdlg.h"
 #include "app/document/difficultydlg.h"
@@ -18,22 +24,51 @@
 #include "app/document/eqnsettingsdlg.h"
 #include "app/document/mistakesdlg.h"
 #include "app/document/soundsdlg.h"
+#include "app/progress/progressdlg.h"
+#include "app/shell/playerdlg.h"
+#include "app/shell/playernamedlg.h"
+#include "app/shell/questiondlg.h"
 #include "app/shell/widgetdialoghost.h"
 #include "scores/highscoredlg.h"
 #include "scores/newhighscoredlg.h"
 
 namespace {
 
+using Text = std::pair<QString, QString>;  // context, source
+
+// Marks every text it is asked for, and keeps what it was asked.
 class PseudoTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        m_asked.emplace(QString::fromUtf8(context), QString::fromUtf8(source));
         return "\u00AB" + QString::fromUtf8(source) + "\u00BB";
     }
+    mutable std::set<Text> m_asked;
 };
 
-// The texts a player reads in a window: its title, labels, buttons, group titles and table
-// headers and cells.
+// The texts a translation file offers to translate.
+std::set<Text> TextsInTranslationFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::set<Text> texts;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            texts.emplace(context, xml.readElementText());
+        }
+    }
+    return texts;
+}
+
+// The texts a player reads in a window: its title, labels, buttons, group titles, choices and
+// table headers and cells.
 QStringList TextsOf(const QWidget& window) {
     QStringList texts{window.windowTitle()};
     for (const QLabel* pLabel : window.findChildren<QLabel*>()) {
@@ -44,6 +79,11 @@ QStringList TextsOf(const QWidget& window) {
     }
     for (const QGroupBox* pGroup : window.findChildren<QGroupBox*>()) {
         texts << pGroup->title();
+    }
+    for (const QComboBox* pChoices : window.findChildren<QComboBox*>()) {
+        for (int i = 0; i < pChoices->count(); ++i) {
+            texts << pChoices->itemText(i);
+        }
     }
     for (const QTableWidget* pTable : window.findChildren<QTableWidget*>()) {
         for (int c = 0; c < pTable->columnCount(); ++c) {
@@ -56,10 +96,11 @@ QStringList TextsOf(const QWidget& window) {
     return texts;
 }
 
-// Words of two letters or more that are not the game's name or its web site.
+// Words of two letters or more that are not the game's name, its message caption or its web site.
 bool NeedsTranslation(const QString& text) {
     static const QRegularExpression word("[A-Za-z]{2}");
-    return text.contains(word) && text != "Munchy Didu Algebra I" && !text.startsWith("https://");
+    return text.contains(word) && text != "Munchy Didu Algebra I" &&
+           text != "munchy frog algebra i" && !text.startsWith("https://");
 }
 
 QStringList ShownUntranslated(CDialog& dialog) {
@@ -92,10 +133,29 @@ TEST(FormTexts, EveryDialogsWordsComeThroughTheTranslation) {
     dialogs.push_back(std::make_unique<CSoundsDlg>());
     dialogs.push_back(std::make_unique<CEqnSettingsDlg>());
     dialogs.push_back(std::make_unique<CEqnRangesDlg>());
+    QTemporaryDir dataFolder;
+    CPlayerRoster roster(dataFolder.path().toStdString());
+    roster.Add("Anna");
+    dialogs.push_back(std::make_unique<CPlayerDlg>(roster, ""));
+    dialogs.push_back(std::make_unique<CPlayerNameDlg>(false));
+    dialogs.push_back(std::make_unique<CPlayerNameDlg>(true));
+    dialogs.push_back(std::make_unique<CQuestionDlg>("\u00ABRemove?\u00BB"));
+    dialogs.push_back(std::make_unique<CProgressDlg>());
     for (const auto& pDialog : dialogs) {
         EXPECT_EQ(ShownUntranslated(*pDialog), QStringList()) << pDialog->TemplateId();
     }
     EXPECT_EQ(ShownUntranslated(mistakes), QStringList());
+    CMistakesDlg allGames;
+    allGames.m_games = {{"2026-12-13 10:00:00", {{2, "a + 4", '3', 7, 9}}}};
+    EXPECT_EQ(ShownUntranslated(allGames), QStringList());
+    // A text the translation files lack was looked up in a way the extraction cannot see.
+    const std::set<Text> offered = TextsInTranslationFile(MUNCHY_TS_FILE);
+    for (const auto& [context, source] : pseudo.m_asked) {
+        if (!context.startsWith('Q')) {  // Qt's own texts
+            EXPECT_TRUE(offered.contains({context, source}))
+                << context.toStdString() << ": " << source.toStdString();
+        }
+    }
     QCoreApplication::removeTranslator(&pseudo);
 }
 
