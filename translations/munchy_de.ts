@@ -56,171 +56,174 @@ Pondsbury PB1 2LP</translation>
     <name>CPlayerDlg</name>
     <message>
         <source>Remove the player %1 with all their scores and settings? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 mitsamt Bestenliste und Einstellungen entfernen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
 </context>
 <context>
     <name>CPlayerForm</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Play as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen als</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen...</translation>
     </message>
     <message>
         <source>No Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Spieler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Nobody has chosen a name yet: the game keeps the shared scores and settings.
 Choose a player, or make a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch hat niemand einen Namen gewählt: Das Spiel nutzt die gemeinsame Bestenliste und die gemeinsamen Einstellungen.
+Wähl einen Spieler aus oder leg einen neuen an.</translation>
     </message>
     <message>
         <source>Now playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt spielt: %1</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameForm</name>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler umbenennen</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Spieler</translation>
     </message>
     <message>
         <source>The player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Spielers:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CPlayerRoster</name>
     <message>
         <source>The player&apos;s name cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Spielers lässt sich nicht in %1 speichern.</translation>
     </message>
     <message>
         <source>Please type a name for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib einen Namen für den Spieler ein.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielername darf höchstens %1 Zeichen haben.</translation>
     </message>
     <message>
         <source>There is already a player called %1. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt schon einen Spieler namens %1. Bitte wähl einen anderen Namen.</translation>
     </message>
     <message>
         <source>A folder for this player cannot be made: the system reports &quot;%1&quot; for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Spieler lässt sich kein Ordner anlegen: Das System meldet „%1“ für %2.</translation>
     </message>
     <message>
         <source>The player %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spieler %1 gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>The player %1 cannot be removed: the system reports &quot;%2&quot; for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 lässt sich nicht entfernen: Das System meldet „%2“ für %3.</translation>
     </message>
 </context>
 <context>
     <name>CPlopperApp</name>
     <message>
         <source>The player %1 is no longer there, so the game plays without a player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Spieler %1 gibt es nicht mehr, deshalb wird ohne Spieler gespielt.</translation>
     </message>
 </context>
 <context>
     <name>CProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>No progress is kept for this game yet. Choose a player (Extras, Player...) and every level that player finishes is kept, to look back at here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Spiel wird noch kein Fortschritt aufbewahrt. Wähl einen Spieler (Extras, Spieler...), dann wird jedes geschaffte Level aufbewahrt, und du kannst es dir hier ansehen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Export Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert:
+%1
+%2</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>CProgressRecorder</name>
     <message>
         <source>The progress file could not be read. It was kept as %1 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fortschrittsdatei ließ sich nicht lesen. Sie wurde als %1 aufbewahrt, und eine neue wurde angelegt.</translation>
     </message>
     <message>
         <source>Another copy of the game is playing as this player, so this level&apos;s progress could not be kept yet. It will be kept with the next level, once the other copy is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Kopie des Spiels spielt gerade als dieser Spieler, deshalb konnte der Fortschritt dieses Levels noch nicht aufbewahrt werden. Das passiert mit dem nächsten Level, sobald die andere Kopie geschlossen ist.</translation>
     </message>
     <message>
         <source>This level&apos;s progress could not be kept: the progress file cannot be written. The game plays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt dieses Levels konnte nicht aufbewahrt werden: Die Fortschrittsdatei lässt sich nicht schreiben. Das Spiel geht weiter.</translation>
     </message>
 </context>
 <context>
     <name>CQuestionForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -243,7 +246,23 @@ player&apos;s folder in the game&apos;s data folder.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [--seed N] [--data-folder] [--demo ORDNER] [DATEI]
+Munchy Didu Algebra I: Gib den Fröschen die Insekten, die ihre Zahlen ergeben.
+Das Spiel legt seine Bestenliste (MFALGI.plp) und Gleichungs-Einstellungen
+(mfalggen.plp) im aktuellen Verzeichnis ab oder, für einen in Extras &gt; Spieler
+gewählten Spieler, in dessen Ordner im Datenordner des Spiels.
+
+  -h, --help     diesen Text zeigen und beenden
+  --version      die Version zeigen und beenden
+  --seed N       den Zufall mit N (0 bis 4294967295) statt mit der Uhrzeit
+                 starten, damit sich ein Spiel genau wiederholen lässt
+  --data-folder  ohne gewählten Spieler die Datendateien und Extras-Schalter im
+                 Datenordner des Spiels statt im aktuellen Verzeichnis ablegen,
+                 damit am Startort des Spiels nichts geschrieben wird
+  --demo ORDNER  das Spiel eine ganze Partie allein spielen lassen, Screenshots
+                 wichtiger Momente als PNG in ORDNER speichern, dann beenden
+  DATEI          einen im Spiel mit Strg+S gespeicherten Spielstand öffnen
+</translation>
     </message>
 </context>
 <context>
@@ -791,19 +810,19 @@ Du hast jedes Level geschafft!</translation>
     </message>
     <message>
         <source>&amp;Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pieler...</translation>
     </message>
     <message>
         <source>Choose who plays: each player keeps their own high scores and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, wer spielt: Jeder Spieler hat seine eigene Bestenliste und eigene Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ortschritt...</translation>
     </message>
     <message>
         <source>See the player&apos;s progress: games, accuracy by kind of equation, the equations missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Fortschritt des Spielers ansehen: Spiele, Trefferquote nach Art der Gleichung, falsch gelöste Gleichungen</translation>
     </message>
 </context>
 <context>
@@ -846,19 +865,19 @@ Du hast jedes Level geschafft!</translation>
     </message>
     <message>
         <source>Game of</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vom</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spiele</translation>
     </message>
     <message>
         <source>The game of %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel vom %1 (%2)</translation>
     </message>
     <message>
         <source>Wrong bugs of your games, the newest first. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Insekten deiner Spiele, die neuesten zuerst. Jede Zeile zeigt, was das Insekt wirklich ergab.</translation>
     </message>
 </context>
 <context>
@@ -888,75 +907,75 @@ Du hast jedes Level geschafft!</translation>
     <name>ProgressReport</name>
     <message>
         <source>Adding (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenzählen (+)</translation>
     </message>
     <message>
         <source>Taking away (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abziehen (-)</translation>
     </message>
     <message>
         <source>Times (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Malnehmen (x)</translation>
     </message>
     <message>
         <source>Sharing (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen (÷)</translation>
     </message>
     <message>
         <source>Distance |...|</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand |...|</translation>
     </message>
     <message>
         <source>Three terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Terme</translation>
     </message>
     <message>
         <source>not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht gespielt</translation>
     </message>
     <message>
         <source>%1% right (%2 bugs, %3 wrong clicks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% richtig (%2 Insekten, %3 falsche Klicks)</translation>
     </message>
     <message>
         <source>Accuracy by kind of equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote nach Art der Gleichung</translation>
     </message>
     <message>
         <source>Accuracy in the last games (1 is the oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote in den letzten Spielen (1 ist das älteste)</translation>
     </message>
     <message>
         <source>Equations most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Am häufigsten falsch gelöste Gleichungen</translation>
     </message>
     <message>
         <source>None. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine. Gut gemacht!</translation>
     </message>
     <message>
         <source> (a was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a war %1)</translation>
     </message>
     <message>
         <source>%1: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: einmal</translation>
     </message>
     <message>
         <source>%1: %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2-mal</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt von %1</translation>
     </message>
     <message>
         <source>Games played: %1    Levels finished: %2    Highest level reached: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele: %1    Geschaffte Level: %2    Höchstes erreichtes Level: %3</translation>
     </message>
 </context>
 <context>

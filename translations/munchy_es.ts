@@ -56,171 +56,174 @@ Pondsbury PB1 2LP</translation>
     <name>CPlayerDlg</name>
     <message>
         <source>Remove the player %1 with all their scores and settings? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar al jugador %1 con todos sus récords y ajustes? No se puede deshacer.</translation>
     </message>
 </context>
 <context>
     <name>CPlayerForm</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>Play as</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar como</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar...</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar...</translation>
     </message>
     <message>
         <source>No Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin jugador</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Nobody has chosen a name yet: the game keeps the shared scores and settings.
 Choose a player, or make a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie ha elegido un nombre todavía: el juego guarda los récords y ajustes comunes.
+Elige un jugador o crea uno nuevo.</translation>
     </message>
     <message>
         <source>Now playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega ahora: %1</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameForm</name>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar jugador</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo jugador</translation>
     </message>
     <message>
         <source>The player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CPlayerRoster</name>
     <message>
         <source>The player&apos;s name cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el nombre del jugador en %1.</translation>
     </message>
     <message>
         <source>Please type a name for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre para el jugador.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de un jugador puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>There is already a player called %1. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un jugador llamado %1. Elige otro nombre.</translation>
     </message>
     <message>
         <source>A folder for this player cannot be made: the system reports &quot;%1&quot; for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una carpeta para este jugador: el sistema indica &quot;%1&quot; para %2.</translation>
     </message>
     <message>
         <source>The player %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador %1 ya no existe.</translation>
     </message>
     <message>
         <source>The player %1 cannot be removed: the system reports &quot;%2&quot; for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar al jugador %1: el sistema indica &quot;%2&quot; para %3.</translation>
     </message>
 </context>
 <context>
     <name>CPlopperApp</name>
     <message>
         <source>The player %1 is no longer there, so the game plays without a player.</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador %1 ya no existe, así que se juega sin jugador.</translation>
     </message>
 </context>
 <context>
     <name>CProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>No progress is kept for this game yet. Choose a player (Extras, Player...) and every level that player finishes is kept, to look back at here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se guarda el progreso de esta partida. Elige un jugador (Extras, Jugador...) y cada nivel que termine se guardará para que puedas repasarlo aquí.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Export Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el progreso</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos guardados:
+%1
+%2</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1.</translation>
     </message>
 </context>
 <context>
     <name>CProgressRecorder</name>
     <message>
         <source>The progress file could not be read. It was kept as %1 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de progreso. Se ha guardado como %1 y se ha empezado uno nuevo.</translation>
     </message>
     <message>
         <source>Another copy of the game is playing as this player, so this level&apos;s progress could not be kept yet. It will be kept with the next level, once the other copy is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra copia del juego está jugando con este jugador, así que el progreso de este nivel aún no se ha podido guardar. Se guardará con el siguiente nivel, cuando se cierre la otra copia.</translation>
     </message>
     <message>
         <source>This level&apos;s progress could not be kept: the progress file cannot be written. The game plays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el progreso de este nivel: no se puede escribir el archivo de progreso. El juego continúa.</translation>
     </message>
 </context>
 <context>
     <name>CQuestionForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -243,7 +246,23 @@ player&apos;s folder in the game&apos;s data folder.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--seed N] [--data-folder] [--demo CARPETA] [ARCHIVO]
+Munchy Didu Algebra I: dales a las ranas los insectos que valen su número.
+El juego guarda sus récords (MFALGI.plp) y ajustes de ecuaciones (mfalggen.plp)
+en la carpeta actual o, para un jugador elegido en Extras &gt; Jugador, en la
+carpeta de ese jugador dentro de la carpeta de datos del juego.
+
+  -h, --help     muestra este texto y sale
+  --version      muestra la versión y sale
+  --seed N       inicia el azar en N (de 0 a 4294967295) en lugar de la hora,
+                 para poder repetir una partida exactamente
+  --data-folder  sin jugador elegido, guarda archivos de datos y opciones de
+                 Extras en la carpeta de datos del juego en lugar de la carpeta
+                 actual, para no escribir nada donde se inició el juego
+  --demo CARPETA juega solo una partida entera y guarda capturas de los
+                 momentos importantes como archivos PNG en CARPETA; luego sale
+  ARCHIVO        abre una partida guardada con Ctrl+S durante el juego
+</translation>
     </message>
 </context>
 <context>
@@ -791,19 +810,19 @@ You passed every Level!</source>
     </message>
     <message>
         <source>&amp;Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>J&amp;ugador...</translation>
     </message>
     <message>
         <source>Choose who plays: each player keeps their own high scores and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige quién juega: cada jugador tiene sus propios récords y ajustes</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progreso...</translation>
     </message>
     <message>
         <source>See the player&apos;s progress: games, accuracy by kind of equation, the equations missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira el progreso del jugador: partidas, precisión por tipo de ecuación, ecuaciones falladas</translation>
     </message>
 </context>
 <context>
@@ -846,19 +865,19 @@ You passed every Level!</source>
     </message>
     <message>
         <source>Game of</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida del</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las partidas</translation>
     </message>
     <message>
         <source>The game of %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida del %1 (%2)</translation>
     </message>
     <message>
         <source>Wrong bugs of your games, the newest first. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insectos equivocados de tus partidas, los más recientes primero. Cada fila muestra cuánto valía de verdad el insecto.</translation>
     </message>
 </context>
 <context>
@@ -888,75 +907,75 @@ You passed every Level!</source>
     <name>ProgressReport</name>
     <message>
         <source>Adding (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar (+)</translation>
     </message>
     <message>
         <source>Taking away (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar (-)</translation>
     </message>
     <message>
         <source>Times (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicar (x)</translation>
     </message>
     <message>
         <source>Sharing (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir (÷)</translation>
     </message>
     <message>
         <source>Distance |...|</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia |...|</translation>
     </message>
     <message>
         <source>Three terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres términos</translation>
     </message>
     <message>
         <source>not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin jugar</translation>
     </message>
     <message>
         <source>%1% right (%2 bugs, %3 wrong clicks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% de aciertos (%2 insectos, %3 clics equivocados)</translation>
     </message>
     <message>
         <source>Accuracy by kind of equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión por tipo de ecuación</translation>
     </message>
     <message>
         <source>Accuracy in the last games (1 is the oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión en las últimas partidas (1 es la más antigua)</translation>
     </message>
     <message>
         <source>Equations most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuaciones falladas más a menudo</translation>
     </message>
     <message>
         <source>None. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna. ¡Muy bien!</translation>
     </message>
     <message>
         <source> (a was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (el valor de a era %1)</translation>
     </message>
     <message>
         <source>%1: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: una vez</translation>
     </message>
     <message>
         <source>%1: %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 veces</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de %1</translation>
     </message>
     <message>
         <source>Games played: %1    Levels finished: %2    Highest level reached: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas: %1    Niveles terminados: %2    Nivel más alto alcanzado: %3</translation>
     </message>
 </context>
 <context>

@@ -56,171 +56,174 @@ Pondsbury PB1 2LP</translation>
     <name>CPlayerDlg</name>
     <message>
         <source>Remove the player %1 with all their scores and settings? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le joueur %1 avec tous ses scores et réglages&#xa0;? Impossible de revenir en arrière.</translation>
     </message>
 </context>
 <context>
     <name>CPlayerForm</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Play as</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer sous ce nom</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer...</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer...</translation>
     </message>
     <message>
         <source>No Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans joueur</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Nobody has chosen a name yet: the game keeps the shared scores and settings.
 Choose a player, or make a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n&apos;a encore choisi de nom&#xa0;: le jeu garde les scores et réglages communs.
+Choisis un joueur ou crée-en un nouveau.</translation>
     </message>
     <message>
         <source>Now playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En jeu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameForm</name>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le joueur</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau joueur</translation>
     </message>
     <message>
         <source>The player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CPlayerRoster</name>
     <message>
         <source>The player&apos;s name cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le nom du joueur dans %1.</translation>
     </message>
     <message>
         <source>Please type a name for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris un nom pour le joueur.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de joueur peut avoir au plus %1 caractères.</translation>
     </message>
     <message>
         <source>There is already a player called %1. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a déjà un joueur appelé %1. Choisis un autre nom.</translation>
     </message>
     <message>
         <source>A folder for this player cannot be made: the system reports &quot;%1&quot; for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier pour ce joueur&#xa0;: le système signale «&#xa0;%1&#xa0;» pour %2.</translation>
     </message>
     <message>
         <source>The player %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>The player %1 cannot be removed: the system reports &quot;%2&quot; for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le joueur %1&#xa0;: le système signale «&#xa0;%2&#xa0;» pour %3.</translation>
     </message>
 </context>
 <context>
     <name>CPlopperApp</name>
     <message>
         <source>The player %1 is no longer there, so the game plays without a player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur %1 n&apos;existe plus&#xa0;: on joue donc sans joueur.</translation>
     </message>
 </context>
 <context>
     <name>CProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>No progress is kept for this game yet. Choose a player (Extras, Player...) and every level that player finishes is kept, to look back at here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun progrès n&apos;est encore gardé pour cette partie. Choisis un joueur (Extras, Joueur...)&#xa0;: chaque niveau qu&apos;il termine sera gardé pour que tu puisses le revoir ici.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Export Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les progrès</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers écrits&#xa0;:
+%1
+%2</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
     <name>CProgressRecorder</name>
     <message>
         <source>The progress file could not be read. It was kept as %1 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des progrès n&apos;a pas pu être lu. Il est gardé sous le nom %1 et un nouveau fichier a été commencé.</translation>
     </message>
     <message>
         <source>Another copy of the game is playing as this player, so this level&apos;s progress could not be kept yet. It will be kept with the next level, once the other copy is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre copie du jeu joue déjà sous ce joueur, alors les progrès de ce niveau n&apos;ont pas encore pu être gardés. Ils le seront avec le niveau suivant, une fois l&apos;autre copie fermée.</translation>
     </message>
     <message>
         <source>This level&apos;s progress could not be kept: the progress file cannot be written. The game plays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès de ce niveau n&apos;ont pas pu être gardés&#xa0;: impossible d&apos;écrire le fichier des progrès. Le jeu continue.</translation>
     </message>
 </context>
 <context>
     <name>CQuestionForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -243,7 +246,23 @@ player&apos;s folder in the game&apos;s data folder.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: %1 [--seed N] [--data-folder] [--demo DOSSIER] [FICHIER]
+Munchy Didu Algebra I&#xa0;: donne aux grenouilles les insectes valant leur nombre.
+Le jeu garde ses meilleurs scores (MFALGI.plp) et ses réglages d&apos;équations
+(mfalggen.plp) dans le dossier courant ou, pour un joueur choisi dans
+Extras &gt; Joueur, dans le dossier de ce joueur, parmi les données du jeu.
+
+  -h, --help     afficher ce texte et quitter
+  --version      afficher la version et quitter
+  --seed N       lancer le hasard à N (0 à 4294967295) au lieu de l&apos;heure,
+                 pour pouvoir rejouer une partie à l&apos;identique
+  --data-folder  sans joueur choisi, garder les fichiers de données et les
+                 options d&apos;Extras dans le dossier de données du jeu au lieu du
+                 dossier courant&#xa0;: rien n&apos;est écrit là où le jeu a été lancé
+  --demo DOSSIER laisser le jeu jouer seul toute une partie, enregistrer dans
+                 DOSSIER des captures PNG des moments importants, puis quitter
+  FICHIER        ouvrir une partie enregistrée avec Ctrl+S en cours de jeu
+</translation>
     </message>
 </context>
 <context>
@@ -791,19 +810,19 @@ Tu as réussi tous les niveaux&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueur...</translation>
     </message>
     <message>
         <source>Choose who plays: each player keeps their own high scores and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir qui joue&#xa0;: chaque joueur garde ses propres meilleurs scores et réglages</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ogrès...</translation>
     </message>
     <message>
         <source>See the player&apos;s progress: games, accuracy by kind of equation, the equations missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les progrès du joueur&#xa0;: parties, précision par type d&apos;équation, équations ratées</translation>
     </message>
 </context>
 <context>
@@ -846,19 +865,19 @@ Tu as réussi tous les niveaux&#xa0;!</translation>
     </message>
     <message>
         <source>Game of</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie du</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties</translation>
     </message>
     <message>
         <source>The game of %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie du %1 (%2)</translation>
     </message>
     <message>
         <source>Wrong bugs of your games, the newest first. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mauvais insectes de tes parties, les plus récents d&apos;abord. Chaque ligne montre ce que valait vraiment l&apos;insecte.</translation>
     </message>
 </context>
 <context>
@@ -888,75 +907,75 @@ Tu as réussi tous les niveaux&#xa0;!</translation>
     <name>ProgressReport</name>
     <message>
         <source>Adding (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter (+)</translation>
     </message>
     <message>
         <source>Taking away (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlever (-)</translation>
     </message>
     <message>
         <source>Times (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier (x)</translation>
     </message>
     <message>
         <source>Sharing (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager (÷)</translation>
     </message>
     <message>
         <source>Distance |...|</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance |...|</translation>
     </message>
     <message>
         <source>Three terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois termes</translation>
     </message>
     <message>
         <source>not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore joué</translation>
     </message>
     <message>
         <source>%1% right (%2 bugs, %3 wrong clicks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;% de réussite (%2 insectes, %3 clics ratés)</translation>
     </message>
     <message>
         <source>Accuracy by kind of equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision par type d&apos;équation</translation>
     </message>
     <message>
         <source>Accuracy in the last games (1 is the oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision dans les dernières parties (1 est la plus ancienne)</translation>
     </message>
     <message>
         <source>Equations most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Équations le plus souvent ratées</translation>
     </message>
     <message>
         <source>None. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune. Bravo&#xa0;!</translation>
     </message>
     <message>
         <source> (a was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a valait %1)</translation>
     </message>
     <message>
         <source>%1: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une fois</translation>
     </message>
     <message>
         <source>%1: %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 fois</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <source>Progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès de %1</translation>
     </message>
     <message>
         <source>Games played: %1    Levels finished: %2    Highest level reached: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées&#xa0;: %1    Niveaux terminés&#xa0;: %2    Plus haut niveau atteint&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -56,171 +56,174 @@ Pondsbury PB1 2LP</translation>
     <name>CPlayerDlg</name>
     <message>
         <source>Remove the player %1 with all their scores and settings? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il giocatore %1 con tutti i suoi punteggi e le sue impostazioni? Non si può annullare.</translation>
     </message>
 </context>
 <context>
     <name>CPlayerForm</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatori</translation>
     </message>
     <message>
         <source>Play as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca come</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina...</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi...</translation>
     </message>
     <message>
         <source>No Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun giocatore</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Nobody has chosen a name yet: the game keeps the shared scores and settings.
 Choose a player, or make a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno ha ancora scelto un nome: il gioco usa i record e le impostazioni in comune.
+Scegli un giocatore o creane uno nuovo.</translation>
     </message>
     <message>
         <source>Now playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora gioca: %1</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameForm</name>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina giocatore</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo giocatore</translation>
     </message>
     <message>
         <source>The player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del giocatore:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CPlayerRoster</name>
     <message>
         <source>The player&apos;s name cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il nome del giocatore in %1.</translation>
     </message>
     <message>
         <source>Please type a name for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un nome per il giocatore.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di un giocatore può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>There is already a player called %1. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è già un giocatore di nome %1. Scegli un altro nome.</translation>
     </message>
     <message>
         <source>A folder for this player cannot be made: the system reports &quot;%1&quot; for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una cartella per questo giocatore: il sistema segnala &quot;%1&quot; per %2.</translation>
     </message>
     <message>
         <source>The player %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il giocatore %1 non c&apos;è più.</translation>
     </message>
     <message>
         <source>The player %1 cannot be removed: the system reports &quot;%2&quot; for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il giocatore %1: il sistema segnala &quot;%2&quot; per %3.</translation>
     </message>
 </context>
 <context>
     <name>CPlopperApp</name>
     <message>
         <source>The player %1 is no longer there, so the game plays without a player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il giocatore %1 non c&apos;è più, quindi il gioco continua senza giocatore.</translation>
     </message>
 </context>
 <context>
     <name>CProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>No progress is kept for this game yet. Choose a player (Extras, Player...) and every level that player finishes is kept, to look back at here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questo gioco non ci sono ancora progressi salvati. Scegli un giocatore (Extra, Giocatore...): ogni livello che completa viene salvato e potrai rivederlo qui.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta...</translation>
     </message>
     <message>
         <source>Export Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i progressi</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>Written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvati:
+%1
+%2</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
 </context>
 <context>
     <name>CProgressRecorder</name>
     <message>
         <source>The progress file could not be read. It was kept as %1 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file dei progressi. È stato conservato come %1 e ne è stato iniziato uno nuovo.</translation>
     </message>
     <message>
         <source>Another copy of the game is playing as this player, so this level&apos;s progress could not be kept yet. It will be kept with the next level, once the other copy is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;altra copia del gioco sta giocando come questo giocatore, quindi i progressi di questo livello non sono ancora stati salvati. Verranno salvati con il prossimo livello, quando l&apos;altra copia sarà chiusa.</translation>
     </message>
     <message>
         <source>This level&apos;s progress could not be kept: the progress file cannot be written. The game plays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i progressi di questo livello: non si può scrivere il file dei progressi. Il gioco continua.</translation>
     </message>
 </context>
 <context>
     <name>CQuestionForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -243,7 +246,26 @@ player&apos;s folder in the game&apos;s data folder.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [--seed N] [--data-folder] [--demo DIR] [FILE]
+Munchy Didu Algebra I: dai a ogni rana gli insetti che valgono il suo numero.
+Il gioco salva i record (MFALGI.plp) e le impostazioni delle equazioni
+(mfalggen.plp) nella cartella corrente o, per un giocatore scelto in
+Extra &gt; Giocatore, nella cartella di quel giocatore dentro la cartella dei dati
+del gioco.
+
+  -h, --help     mostra questo testo ed esce
+  --version      mostra la versione ed esce
+  --seed N       avvia la sorgente casuale da N (da 0 a 4294967295) invece che
+                 dall&apos;ora del giorno, così una partita si può rigiocare uguale
+  --data-folder  senza un giocatore scelto, tiene i file dei dati e le opzioni
+                 del menu Extra nella cartella dei dati del gioco invece che
+                 nella cartella corrente, così non scrive nulla dove il gioco è
+                 stato avviato
+  --demo DIR     lascia che il gioco giochi da solo una partita intera, salva
+                 in DIR come file PNG le schermate dei momenti importanti, poi
+                 esce
+  FILE           apre una partita salvata con Ctrl+S a gioco avviato
+</translation>
     </message>
 </context>
 <context>
@@ -791,19 +813,19 @@ Hai superato tutti i livelli!</translation>
     </message>
     <message>
         <source>&amp;Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi&amp;ocatore...</translation>
     </message>
     <message>
         <source>Choose who plays: each player keeps their own high scores and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli chi gioca: ogni giocatore ha i suoi record e le sue impostazioni</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progressi...</translation>
     </message>
     <message>
         <source>See the player&apos;s progress: games, accuracy by kind of equation, the equations missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda i progressi del giocatore: partite, precisione per tipo di equazione, equazioni sbagliate</translation>
     </message>
 </context>
 <context>
@@ -846,19 +868,19 @@ Hai superato tutti i livelli!</translation>
     </message>
     <message>
         <source>Game of</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita del</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le partite</translation>
     </message>
     <message>
         <source>The game of %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita del %1 (%2)</translation>
     </message>
     <message>
         <source>Wrong bugs of your games, the newest first. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli insetti sbagliati delle tue partite, dalla più recente. Ogni riga mostra quanto valeva davvero l&apos;insetto.</translation>
     </message>
 </context>
 <context>
@@ -888,75 +910,75 @@ Hai superato tutti i livelli!</translation>
     <name>ProgressReport</name>
     <message>
         <source>Adding (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommare (+)</translation>
     </message>
     <message>
         <source>Taking away (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Togliere (-)</translation>
     </message>
     <message>
         <source>Times (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicare (x)</translation>
     </message>
     <message>
         <source>Sharing (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividere (÷)</translation>
     </message>
     <message>
         <source>Distance |...|</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza |...|</translation>
     </message>
     <message>
         <source>Three terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre termini</translation>
     </message>
     <message>
         <source>not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>non ancora giocato</translation>
     </message>
     <message>
         <source>%1% right (%2 bugs, %3 wrong clicks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% giusti (%2 insetti, %3 clic sbagliati)</translation>
     </message>
     <message>
         <source>Accuracy by kind of equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione per tipo di equazione</translation>
     </message>
     <message>
         <source>Accuracy in the last games (1 is the oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisione nelle ultime partite (1 è la più vecchia)</translation>
     </message>
     <message>
         <source>Equations most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Equazioni sbagliate più spesso</translation>
     </message>
     <message>
         <source>None. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna. Ottimo lavoro!</translation>
     </message>
     <message>
         <source> (a was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a valeva %1)</translation>
     </message>
     <message>
         <source>%1: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: una volta</translation>
     </message>
     <message>
         <source>%1: %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 volte</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>Progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressi di %1</translation>
     </message>
     <message>
         <source>Games played: %1    Levels finished: %2    Highest level reached: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite giocate: %1    Livelli completati: %2    Livello più alto: %3</translation>
     </message>
 </context>
 <context>

@@ -56,171 +56,174 @@ Pondsbury PB1 2LP</translation>
     <name>CPlayerDlg</name>
     <message>
         <source>Remove the player %1 with all their scores and settings? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler %1 verwijderen, met alle scores en instellingen? Dit kun je niet ongedaan maken.</translation>
     </message>
 </context>
 <context>
     <name>CPlayerForm</name>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelers</translation>
     </message>
     <message>
         <source>Play as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelen als</translation>
     </message>
     <message>
         <source>New...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw...</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen...</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen...</translation>
     </message>
     <message>
         <source>No Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen speler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Nobody has chosen a name yet: the game keeps the shared scores and settings.
 Choose a player, or make a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen naam gekozen: het spel gebruikt de gedeelde scores en instellingen.
+Kies een speler of maak een nieuwe.</translation>
     </message>
     <message>
         <source>Now playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu speelt: %1</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameForm</name>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler hernoemen</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe speler</translation>
     </message>
     <message>
         <source>The player&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de speler:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>CPlayerRoster</name>
     <message>
         <source>The player&apos;s name cannot be saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de speler kan niet worden opgeslagen in %1.</translation>
     </message>
     <message>
         <source>Please type a name for the player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een naam voor de speler.</translation>
     </message>
     <message>
         <source>A player&apos;s name can have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van een speler mag hoogstens %1 tekens hebben.</translation>
     </message>
     <message>
         <source>There is already a player called %1. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is al een speler met de naam %1. Kies een andere naam.</translation>
     </message>
     <message>
         <source>A folder for this player cannot be made: the system reports &quot;%1&quot; for %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan geen map voor deze speler worden gemaakt: het systeem meldt &quot;%1&quot; voor %2.</translation>
     </message>
     <message>
         <source>The player %1 is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler %1 bestaat niet meer.</translation>
     </message>
     <message>
         <source>The player %1 cannot be removed: the system reports &quot;%2&quot; for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler %1 kan niet worden verwijderd: het systeem meldt &quot;%2&quot; voor %3.</translation>
     </message>
 </context>
 <context>
     <name>CPlopperApp</name>
     <message>
         <source>The player %1 is no longer there, so the game plays without a player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler %1 bestaat niet meer, dus het spel gaat verder zonder speler.</translation>
     </message>
 </context>
 <context>
     <name>CProgressForm</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>No progress is kept for this game yet. Choose a player (Extras, Player...) and every level that player finishes is kept, to look back at here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit spel wordt nog geen voortgang bijgehouden. Kies een speler (Extra, Speler...): dan wordt elk level dat die speler afmaakt bewaard, zodat je het hier kunt terugzien.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren...</translation>
     </message>
     <message>
         <source>Export Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>Written:
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen:
+%1
+%2</translation>
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>
     <name>CProgressRecorder</name>
     <message>
         <source>The progress file could not be read. It was kept as %1 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voortgangsbestand kon niet worden gelezen. Het is bewaard als %1 en er is een nieuw begonnen.</translation>
     </message>
     <message>
         <source>Another copy of the game is playing as this player, so this level&apos;s progress could not be kept yet. It will be kept with the next level, once the other copy is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er speelt nog een kopie van het spel als deze speler, dus de voortgang van dit level kon nog niet worden bewaard. Dat gebeurt bij het volgende level, zodra de andere kopie gesloten is.</translation>
     </message>
     <message>
         <source>This level&apos;s progress could not be kept: the progress file cannot be written. The game plays on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De voortgang van dit level kon niet worden bewaard: het voortgangsbestand kan niet worden geschreven. Het spel gaat gewoon door.</translation>
     </message>
 </context>
 <context>
     <name>CQuestionForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -243,7 +246,27 @@ player&apos;s folder in the game&apos;s data folder.
                  of the moments that matter as PNG files in DIR, then exit
   FILE           open a game record saved with Ctrl+S once the game has started
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [--seed N] [--data-folder] [--demo MAP] [BESTAND]
+Munchy Didu Algebra I: geef de kikkers de insecten die uitkomen op hun getal.
+Het spel bewaart de topscores (MFALGI.plp) en de instellingen van de
+vergelijkingen (mfalggen.plp) in de huidige map of, voor een speler gekozen in
+Extra &gt; Speler, in de map van die speler in de gegevensmap van het spel.
+
+  -h, --help     toon deze tekst en stop
+  --version      toon de versie en stop
+  --seed N       start de toevalsgenerator bij N (0 tot en met 4294967295) in
+                 plaats van bij de tijd van de dag, zodat een spel precies zo
+                 opnieuw gespeeld kan worden
+  --data-folder  zonder gekozen speler: bewaar de gegevensbestanden en de
+                 schakelaars van Extra in de gegevensmap van het spel in plaats
+                 van in de huidige map, zodat er niets wordt geschreven waar
+                 het spel is gestart
+  --demo MAP     laat het spel zichzelf een heel spel spelen, sla
+                 schermafdrukken van de belangrijke momenten op als
+                 PNG-bestanden in MAP en stop dan
+  BESTAND        open een spelopname die met Ctrl+S is bewaard nadat het spel
+                 was begonnen
+</translation>
     </message>
 </context>
 <context>
@@ -791,19 +814,19 @@ Je haalde elk level!</translation>
     </message>
     <message>
         <source>&amp;Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speler...</translation>
     </message>
     <message>
         <source>Choose who plays: each player keeps their own high scores and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies wie er speelt: elke speler heeft eigen topscores en instellingen</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voortgang...</translation>
     </message>
     <message>
         <source>See the player&apos;s progress: games, accuracy by kind of equation, the equations missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijk de voortgang van de speler: spellen, precisie per soort vergelijking, de gemiste vergelijkingen</translation>
     </message>
 </context>
 <context>
@@ -846,19 +869,19 @@ Je haalde elk level!</translation>
     </message>
     <message>
         <source>Game of</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel van</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle spellen</translation>
     </message>
     <message>
         <source>The game of %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel van %1 (%2)</translation>
     </message>
     <message>
         <source>Wrong bugs of your games, the newest first. Each line shows what the bug really came to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerde insecten uit je spellen, de nieuwste eerst. Elke regel laat zien wat het insect echt was.</translation>
     </message>
 </context>
 <context>
@@ -888,75 +911,75 @@ Je haalde elk level!</translation>
     <name>ProgressReport</name>
     <message>
         <source>Adding (+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optellen (+)</translation>
     </message>
     <message>
         <source>Taking away (-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aftrekken (-)</translation>
     </message>
     <message>
         <source>Times (x)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keer (x)</translation>
     </message>
     <message>
         <source>Sharing (÷)</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen (÷)</translation>
     </message>
     <message>
         <source>Distance |...|</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand |...|</translation>
     </message>
     <message>
         <source>Three terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie termen</translation>
     </message>
     <message>
         <source>not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog niet gespeeld</translation>
     </message>
     <message>
         <source>%1% right (%2 bugs, %3 wrong clicks)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% goed (%2 insecten, %3 keer verkeerd geklikt)</translation>
     </message>
     <message>
         <source>Accuracy by kind of equation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisie per soort vergelijking</translation>
     </message>
     <message>
         <source>Accuracy in the last games (1 is the oldest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisie in de laatste spellen (1 is het oudste)</translation>
     </message>
     <message>
         <source>Equations most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaakst gemiste vergelijkingen</translation>
     </message>
     <message>
         <source>None. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen. Goed zo!</translation>
     </message>
     <message>
         <source> (a was %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (a was %1)</translation>
     </message>
     <message>
         <source>%1: once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: één keer</translation>
     </message>
     <message>
         <source>%1: %2 times</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 keer</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Progress of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van %1</translation>
     </message>
     <message>
         <source>Games played: %1    Levels finished: %2    Highest level reached: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde spellen: %1    Afgemaakte levels: %2    Hoogste level: %3</translation>
     </message>
 </context>
 <context>

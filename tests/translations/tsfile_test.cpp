@@ -73,11 +73,14 @@ std::vector<TsMessage> ReadTs(const QString& path) {
     return messages;
 }
 
-// The markers the code fills in and the line breaks a painted message is laid out by.
-QStringList Placeholders(const QString& text) {
-    static const QRegularExpression marker(R"(%[1-9dn]|\n)");
+// The markers the code fills in and, in a painted message, the line breaks it is laid out by;
+// any other text may break its lines where its language reads best.
+QStringList Placeholders(const QString& text, const QString& context) {
+    static const QRegularExpression marker(R"(%[1-9dn])");
+    static const QRegularExpression markerOrLine(R"(%[1-9dn]|\n)");
+    const bool bPainted = context == "Pond" || context == "Level screens";
     QStringList found;
-    for (const auto& match : marker.globalMatch(text)) {
+    for (const auto& match : (bPainted ? markerOrLine : marker).globalMatch(text)) {
         found << match.captured();
     }
     found.sort();
@@ -116,7 +119,8 @@ TEST_P(TranslationFile, EveryTextIsTranslatedInWindows1252WithItsSourcesPlacehol
         for (const QString& form : message.forms) {
             EXPECT_FALSE(form.trimmed().isEmpty()) << "empty: " << where;
             EXPECT_TRUE(FitsWindows1252(form)) << "outside Windows-1252: " << form.toStdString();
-            EXPECT_EQ(Placeholders(form), Placeholders(message.source))
+            EXPECT_EQ(Placeholders(form, message.context),
+                      Placeholders(message.source, message.context))
                 << form.toStdString() << " for " << where;
         }
     }
