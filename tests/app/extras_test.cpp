@@ -66,10 +66,9 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
     for (const QAction* action : menus[3]->menu()->actions()) {
         items << action->text();
     }
-    EXPECT_EQ(items,
-              QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal", "My &Mistakes...",
-                           "Learning &Help", "&Calm Pond", "&Player...", "&Progress...", "",
-                           "&Language"}));
+    EXPECT_EQ(items, QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal",
+                                  "My &Mistakes...", "Learning &Help", "&Calm Pond", "&Player...",
+                                  "&Progress...", "", "&Language"}));
     EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isCheckable());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());

@@ -87,7 +87,8 @@ QTableWidget* AllGamesTable(const std::vector<GameMistakes>& games, const QFont&
             rows.push_back(QStringList{QString::fromStdString(game.strStarted)} + RowOf(mistake));
         }
     }
-    return MakeTable(QStringList{QCoreApplication::translate("My Mistakes", "Game of")} + Columns(), rows, font);
+    return MakeTable(QStringList{QCoreApplication::translate("My Mistakes", "Game of")} + Columns(),
+                     rows, font);
 }
 
 // "All games", then each game by when it began, newest first.
@@ -118,11 +119,12 @@ CMistakesForm::CMistakesForm(QWidget* pParent, const CMistakesDlg& dlg)
     QFont large = font();
     large.setPointSize(kLargePoints);
     const bool bAllGames = !dlg.m_games.empty();
-    auto* pSummary = new QLabel(bAllGames ? QCoreApplication::translate(
-                                            "My Mistakes",
-                                            "Wrong bugs of your games, the newest first. Each line "
-                                            "shows what the bug really came to.")
-                                          : Summary(dlg.m_mistakes.size()));
+    auto* pSummary =
+        new QLabel(bAllGames ? QCoreApplication::translate(
+                                   "My Mistakes",
+                                   "Wrong bugs of your games, the newest first. Each line "
+                                   "shows what the bug really came to.")
+                             : Summary(dlg.m_mistakes.size()));
     pSummary->setFont(large);
     pSummary->setWordWrap(true);
     Controls()->addWidget(pSummary);
