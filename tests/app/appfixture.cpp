@@ -28,6 +28,8 @@ CPoint Centre(const CRect& rc) {
 
 AppFixture::AppFixture() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    // The pond at its own size, as a player who turned Big Pond off sees it.
+    QSettings().setValue("Extras/BigPond", false);
     g_random.m_nState = 20240611;
     g_bSoundOn = 1;
     g_bGameActive = 1;
