@@ -27,8 +27,8 @@ int PondScale(QSize area, double devicePixelRatio, bool bBigPond) {
     const double ratio = std::isfinite(devicePixelRatio) ? std::max(devicePixelRatio, 1.0) : 1.0;
     double wanted = std::round(ratio);
     if (bBigPond) {
-        wanted = std::floor(std::min(area.width() * ratio / kPondWidth,
-                                     area.height() * ratio / kPondHeight));
+        wanted = std::floor(
+            std::min(area.width() * ratio / kPondWidth, area.height() * ratio / kPondHeight));
     }
     const int largest = LargestScaleWithin(kPondBytes);
     return static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(largest)));

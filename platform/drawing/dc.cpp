@@ -81,7 +81,9 @@ CRect CDC::ToPixels(const CRect& rc) const {
 // Outward: the units of every pixel the rectangle touches.
 CRect CDC::ToUnits(const CRect& pixels) const {
     const std::int64_t k = m_nScale;
-    const auto down = [k](std::int64_t value) { return value >= 0 ? value / k : -((k - 1 - value) / k); };
+    const auto down = [k](std::int64_t value) {
+        return value >= 0 ? value / k : -((k - 1 - value) / k);
+    };
     const auto up = [&down](std::int64_t value) { return -down(-value); };
     return {ClampToInt(down(pixels.left)), ClampToInt(down(pixels.top)),
             ClampToInt(up(pixels.right)), ClampToInt(up(pixels.bottom))};
@@ -158,10 +160,9 @@ void CDC::DarkenRect(const CRect& rc) {
     if (pTarget == nullptr || pTarget->IsMonochrome()) {
         return;
     }
-    const CRect inside = ClipToSurface(Scaled(rc.left), Scaled(rc.top),
-                                       Scaled(std::int64_t{rc.right} - rc.left),
-                                       Scaled(std::int64_t{rc.bottom} - rc.top), pTarget->Width(),
-                                       pTarget->Height());
+    const CRect inside = ClipToSurface(
+        Scaled(rc.left), Scaled(rc.top), Scaled(std::int64_t{rc.right} - rc.left),
+        Scaled(std::int64_t{rc.bottom} - rc.top), pTarget->Width(), pTarget->Height());
     for (int row = inside.top; row < inside.bottom; ++row) {
         std::uint32_t* line = pTarget->Bits() + static_cast<std::size_t>(row) * pTarget->Width();
         for (int x = inside.left; x < inside.right; ++x) {

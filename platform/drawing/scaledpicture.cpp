@@ -18,8 +18,8 @@ std::shared_ptr<CBitmap> ScaledPicture(int id, int nScale) {
         return picture;
     }
     auto picture = std::make_shared<CBitmap>();
-    const bool bMade = nScale == 1 ? picture->LoadBitmap(id)
-                                   : CopyImage(DrawPicture(id, nScale), *picture);
+    const bool bMade =
+        nScale == 1 ? picture->LoadBitmap(id) : CopyImage(DrawPicture(id, nScale), *picture);
     if (!bMade) {
         made.erase({id, nScale});
         return nullptr;

@@ -153,11 +153,11 @@ TextMask RenderMask(const CTextFace& face, const QStringList& lines, const CRect
     return mask;
 }
 
-
 // The font at `nScale` times its size; the stock face stays the stock face.
 CFont ScaledFont(const CFont* pFont, int nScale) {
     CFont scaled;
-    const int nPixels = pFont != nullptr && !pFont->IsNull() ? pFont->PixelSize() : CFont::kStockPixels;
+    const int nPixels =
+        pFont != nullptr && !pFont->IsNull() ? pFont->PixelSize() : CFont::kStockPixels;
     scaled.CreateSizedLike(pFont, std::min(nPixels * nScale, CFont::kMaxPixels));
     return scaled;
 }
@@ -173,7 +173,8 @@ int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     if (lpRect == nullptr || pTarget == nullptr || pTarget->IsMonochrome()) {
         return 0;
     }
-    const int nHeight = TextFaceOf(m_pFont).lineHeight * static_cast<int>(LinesOf(text, nFormat).size());
+    const int nHeight =
+        TextFaceOf(m_pFont).lineHeight * static_cast<int>(LinesOf(text, nFormat).size());
     if (m_nScale == 1) {
         DrawTextPixels(text, *lpRect, nFormat, m_pFont);
     } else {

@@ -130,8 +130,8 @@ TEST(ScaledPictureTest, EveryPictureComesAtTwiceItsSizeAndScaleOneIsTheCompiledO
             ASSERT_TRUE(own.LoadBitmap(id)) << id;
             const auto one = ScaledPicture(id, 1);
             ASSERT_NE(one, nullptr) << id;
-            EXPECT_TRUE(std::equal(own.Bits(), own.Bits() + own.Width() * own.Height(),
-                                   one->Bits()))
+            EXPECT_TRUE(
+                std::equal(own.Bits(), own.Bits() + own.Width() * own.Height(), one->Bits()))
                 << id;
             const auto two = ScaledPicture(id, 2);
             ASSERT_NE(two, nullptr) << id;
