@@ -122,6 +122,16 @@ TEST(ScaledDrawingTest, TextsReportTheUnitsOfScaleOne) {
     }
 }
 
+TEST(WindowSurfaceTest, AScaleWhosePictureCannotBeMadeKeepsThePictureAndScaleItHad) {
+    CWindowSurface surface(2000, 10);
+    ASSERT_TRUE(surface.SetScale(2));
+    surface.Picture().SetPixel(5, 5, kRed);
+    EXPECT_FALSE(surface.SetScale(9)) << "18000 pixels wide";
+    EXPECT_EQ(surface.Scale(), 2);
+    EXPECT_EQ(surface.Picture().Width(), 4000);
+    EXPECT_EQ(surface.Picture().Pixel(5, 5), kRed);
+}
+
 TEST(ScaledPictureTest, EveryPictureComesAtTwiceItsSizeAndScaleOneIsTheCompiledOne) {
     for (const PictureRun& run : kAllPictures) {
         for (int frame = 0; frame < run.frames; ++frame) {
