@@ -53,17 +53,22 @@ void CMaskedBitmap::DrawTransparent(CDC* pDC, int x, int y, COLORREF crKey) {
     if (pDC == nullptr || IsNull()) {
         return;
     }
-    CBitmap* pPicture = PictureAt(pDC->Scale());
-    if (pPicture == nullptr) {
-        return;
-    }
     if (m_bMaskReady == 0) {
         m_crMaskKey = crKey;
     }
     if (m_bMaskReady == 0 || m_nMaskScale != pDC->Scale()) {
+        CBitmap* pPicture = PictureAt(pDC->Scale());
+        if (pPicture == nullptr) {
+            return;
+        }
         BuildMask(*pPicture, m_crMaskKey);
         m_bMaskReady = 1;
         m_nMaskScale = pDC->Scale();
+        // A picture only ever drawn through its mask keeps no copy of its own at a scale.
+        if (m_bOpaqueReady == 0) {
+            m_pScaled.reset();
+            m_nScaledAt = 0;
+        }
     }
     pDC->BlitMasked(x, y, m_bmXor, m_runs);
 }

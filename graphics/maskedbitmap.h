@@ -12,7 +12,8 @@
 // No bitmap stays selected in any of its contexts between draws.
 // On a context of scale k above 1 the picture is drawn from the resource's picture at k times
 // its size (made when first drawn at that scale), and its mask made again at that scale; a
-// picture that cannot be made at that scale draws nothing.
+// picture that cannot be made at that scale draws nothing. A picture drawn only transparently
+// keeps just its mask at a scale above 1.
 class CMaskedBitmap : public CBitmap {
 public:
     CMaskedBitmap() = default;

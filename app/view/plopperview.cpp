@@ -139,13 +139,9 @@ void CPlopperView::PresentFrame(const CDamageTiles& changed) {
     for (const CRect& rc : rects) {
         bounds |= ToQRect(rc);
     }
-    if (m_bBigPond) {
-        repaint(BigPond().ToArea(bounds));
-        return;
-    }
     const QScopedValueRollback changes(m_pFrameChanges, &rects);
-    m_frameBounds = bounds;
-    repaint(bounds);
+    m_frameBounds = m_bBigPond ? BigPond().ToArea(bounds) & rect() : bounds;
+    repaint(m_frameBounds);
 }
 
 void CPlopperView::StepGame(CDC* pDC) {
@@ -325,20 +321,28 @@ bool CPlopperView::focusNextPrevChild(bool) {
 void CPlopperView::paintEvent(QPaintEvent* event) {
     // The last picture presented, so an uncovered window shows the pond at once.
     QPainter painter(this);
-    if (m_bBigPond) {
-        BigPond().Paint(painter, WrapSurface(m_surface), event->rect());
-        return;
-    }
     const QImage picture = WrapSurface(m_surface);
-    const int k = m_surface.Scale();
-    // A picture at another scale than the screen's pixels (a screen just changed) is filtered.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, k != devicePixelRatioF());
     // Anything Qt asked for besides the frame's own box (an uncovered or resized window) is
     // painted whole, and so is everything after the backing store was made anew at a new size.
     const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
     const bool bStoreKept = storeSize == m_storeSize;
     m_storeSize = storeSize;
-    if (m_pFrameChanges != nullptr && bStoreKept && event->region() == QRegion(m_frameBounds)) {
+    const bool bFrameOnly =
+        m_pFrameChanges != nullptr && bStoreKept && event->region() == QRegion(m_frameBounds);
+    if (m_bBigPond) {
+        // Only the changed parts are filtered: the box around them may be most of the screen.
+        if (!bFrameOnly) {
+            return BigPond().Paint(painter, picture, event->rect());
+        }
+        for (const CRect& rc : *m_pFrameChanges) {
+            BigPond().Paint(painter, picture, BigPond().ToArea(ToQRect(rc)));
+        }
+        return;
+    }
+    const int k = m_surface.Scale();
+    // A picture at another scale than the screen's pixels (a screen just changed) is filtered.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, k != devicePixelRatioF());
+    if (bFrameOnly) {
         for (const CRect& rc : *m_pFrameChanges) {
             painter.drawImage(ToQRect(rc), picture, ToPixels(ToQRect(rc), k));
         }
