@@ -11,7 +11,7 @@ constexpr const char* kSoundsOn = "Options/Sounds";
 }  // namespace
 
 ExtraSwitches CExtraSettings::Switches() const {
-    return {Read(kBigPond), Read(kFairDeal), Read(kLearningHelp), Read(kCalmPond)};
+    return {Read(kBigPond, true), Read(kFairDeal), Read(kLearningHelp), Read(kCalmPond)};
 }
 
 void CExtraSettings::SetBigPond(bool bOn) {

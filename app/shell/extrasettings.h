@@ -11,7 +11,8 @@ struct ExtraSwitches {
 };
 
 // The Extras menu's switches, and the Sounds choice beside them, in the settings store. A value
-// the store cannot have written (a damaged store) reads as the default: Extras off, sounds on.
+// the store cannot have written (a damaged store), or none yet, reads as the default: Big Pond
+// and sounds on, the other Extras off.
 class CExtraSettings {
 public:
     explicit CExtraSettings(QSettings& settings) : m_settings(settings) {}

@@ -9,11 +9,13 @@
 
 #include "app/document/plopperdoc.h"
 #include "app/view/bigpond.h"
+#include "app/view/pondscale.h"
 #include "app/view/viewplacement.h"
 #include "board/gameboard.h"
 #include "board/globals.h"
 #include "graphics/bitmapstrip.h"
 #include "platform/drawing/colours.h"
+#include "platform/drawing/qtbridge.h"
 #include "platform/services/resourceids.h"
 
 namespace {
@@ -27,6 +29,11 @@ QImage WrapSurface(const CWindowSurface& surface) {
 
 QRect ToQRect(const CRect& rc) {
     return QRect(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
+// The picture's pixels that show pond rectangle `rc` at scale k.
+QRect ToPixels(const QRect& rc, int k) {
+    return QRect(rc.topLeft() * k, rc.size() * k);
 }
 
 }  // namespace
@@ -58,6 +65,7 @@ void CPlopperView::OnInitialUpdate() {
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
     g_fGameClock = 0.0f;
 
+    UpdateScale();
     CWindowDC dc(m_surface);
     dc.FillSolidRect(0, 0, kWidth, kHeight, kBlack);
     m_dcMem.CreateCompatibleDC(&dc);
@@ -77,6 +85,7 @@ void CPlopperView::OnFrameTimer() {
     // A frame inside a box that the intro opened (a sound that failed) would start the intro
     // again inside itself, and its first sound the next box; the intro's screen stays instead.
     if (m_bBufferReady && !m_bIntroRunning) {
+        UpdateScale();
         RunHandler([this] { DrawFrame(); });
     }
     RestartTimer(m_nFrameTimer, kFramePeriodMs);
@@ -130,13 +139,9 @@ void CPlopperView::PresentFrame(const CDamageTiles& changed) {
     for (const CRect& rc : rects) {
         bounds |= ToQRect(rc);
     }
-    if (m_bBigPond) {
-        repaint(BigPond().ToArea(bounds));
-        return;
-    }
     const QScopedValueRollback changes(m_pFrameChanges, &rects);
-    m_frameBounds = bounds;
-    repaint(bounds);
+    m_frameBounds = m_bBigPond ? BigPond().ToArea(bounds) & rect() : bounds;
+    repaint(m_frameBounds);
 }
 
 void CPlopperView::StepGame(CDC* pDC) {
@@ -179,6 +184,29 @@ void CPlopperView::OnRedraw() {
 
 QImage CPlopperView::Picture() const {
     return WrapSurface(m_surface).copy();
+}
+
+// The picture at the old scale is drawn into the new one, so nothing shown is lost before the
+// next frame draws the pond again; a scale whose picture cannot be made falls back to a smaller.
+void CPlopperView::UpdateScale() {
+    if (IsBusy()) {
+        return;
+    }
+    const int nWanted = PondScale(size(), devicePixelRatioF(), m_bBigPond);
+    if (nWanted == m_surface.Scale()) {
+        return;
+    }
+    const QImage old = WrapSurface(m_surface).copy();
+    for (int k = nWanted; k >= 1 && !m_surface.SetScale(k); --k) {
+    }
+    QImage picture = WrapPixels(m_surface.Picture());
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(picture.rect(), old);
+    painter.end();
+    m_dcMem.SetScale(m_surface.Scale());
+    m_bWholeStale = true;
+    update();
 }
 
 void CPlopperView::RestartTimer(int& nTimer, int nPeriodMs) {
@@ -227,6 +255,7 @@ void CPlopperView::FitParent() {
     } else {
         move(PlaceView(area));
     }
+    UpdateScale();
 }
 
 CBigPond CPlopperView::BigPond() const {
@@ -292,24 +321,35 @@ bool CPlopperView::focusNextPrevChild(bool) {
 void CPlopperView::paintEvent(QPaintEvent* event) {
     // The last picture presented, so an uncovered window shows the pond at once.
     QPainter painter(this);
-    if (m_bBigPond) {
-        BigPond().Paint(painter, WrapSurface(m_surface), event->rect());
-        return;
-    }
     const QImage picture = WrapSurface(m_surface);
     // Anything Qt asked for besides the frame's own box (an uncovered or resized window) is
     // painted whole, and so is everything after the backing store was made anew at a new size.
     const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
     const bool bStoreKept = storeSize == m_storeSize;
     m_storeSize = storeSize;
-    if (m_pFrameChanges != nullptr && bStoreKept && event->region() == QRegion(m_frameBounds)) {
+    const bool bFrameOnly =
+        m_pFrameChanges != nullptr && bStoreKept && event->region() == QRegion(m_frameBounds);
+    if (m_bBigPond) {
+        // Only the changed parts are filtered: the box around them may be most of the screen.
+        if (!bFrameOnly) {
+            return BigPond().Paint(painter, picture, event->rect());
+        }
         for (const CRect& rc : *m_pFrameChanges) {
-            painter.drawImage(ToQRect(rc), picture, ToQRect(rc));
+            BigPond().Paint(painter, picture, BigPond().ToArea(ToQRect(rc)));
+        }
+        return;
+    }
+    const int k = m_surface.Scale();
+    // A picture at another scale than the screen's pixels (a screen just changed) is filtered.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, k != devicePixelRatioF());
+    if (bFrameOnly) {
+        for (const CRect& rc : *m_pFrameChanges) {
+            painter.drawImage(ToQRect(rc), picture, ToPixels(ToQRect(rc), k));
         }
         return;
     }
     for (const QRect& r : event->region()) {
-        painter.drawImage(r, picture, r);
+        painter.drawImage(r, picture, ToPixels(r, k));
     }
 }
 

@@ -25,6 +25,10 @@ class CPlopperDoc;
 // screen holds the game and no event loop turns.
 // The view is 640 by 422 and places itself in its parent whenever the parent is resized; with
 // Big Pond on it fills its parent and shows the pond scaled up (CBigPond), clicks mapped back.
+// The pond is drawn at the whole scale PondScale picks for the view's size and screen, so that
+// it is sharp at every size; the game's coordinates stay the pond's own. A new scale is taken
+// up between frames, never while a level screen or dialog draws; until then the picture is
+// shown scaled to its place.
 class CPlopperView : public QWidget {
 public:
     static constexpr int kWidth = kPondWidth;
@@ -48,8 +52,11 @@ public:
     bool IsBusy() const { return m_nDepth > 0; }
     // Called whenever the view has finished handling a frame, a click or a redraw.
     void SetIdleHandler(std::function<void()> handler) { m_onIdle = std::move(handler); }
-    // The picture the window shows: the last one presented, at the pond's own size.
+    // The picture the window shows: the last one presented, Scale() times the pond's own size.
     QImage Picture() const;
+    int Scale() const { return m_surface.Scale(); }
+    // Takes up the scale the view's size and screen ask for, unless the view is busy.
+    void UpdateScale();
     // Where the view shows pond pixel pt: a press there reaches that pixel, Big Pond on or off.
     QPointF FromPond(const CPoint& pt) const;
     void SetBigPond(bool bOn);

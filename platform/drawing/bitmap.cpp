@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QString>
+#include <new>
+#include <utility>
 
 #include "platform/drawing/dc.h"
+#include "platform/drawing/qtbridge.h"
 
 namespace {
 
@@ -11,14 +14,6 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 
 bool ValidSize(int width, int height) {
     return width > 0 && height > 0 && width <= CBitmap::kMaxSide && height <= CBitmap::kMaxSide;
-}
-
-QImage DecodeResource(int id) {
-    QImage image(QStringLiteral(":/bitmaps/%1.png").arg(id));
-    if (image.isNull()) {
-        return image;
-    }
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -37,24 +32,24 @@ bool CBitmap::Allocate(int width, int height, bool bMonochrome, std::uint32_t fi
     m_nWidth = width;
     m_nHeight = height;
     m_bMonochrome = bMonochrome;
-    m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
-    return true;
-}
-
-bool CBitmap::LoadBitmap(int id) {
-    const QImage image = DecodeResource(id);
-    if (image.isNull() || !Allocate(image.width(), image.height(), false, kOpaqueBlack)) {
+    try {
+        m_pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    } catch (const std::bad_alloc&) {
         DeleteObject();
         return false;
     }
-    for (int y = 0; y < m_nHeight; ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::uint32_t* row = m_pixels.data() + Index(0, y);
-        for (int x = 0; x < m_nWidth; ++x) {
-            row[x] = line[x] | kOpaqueBlack;
-        }
-    }
     return true;
+}
+
+void CBitmap::Swap(CBitmap& other) noexcept {
+    std::swap(m_nWidth, other.m_nWidth);
+    std::swap(m_nHeight, other.m_nHeight);
+    std::swap(m_bMonochrome, other.m_bMonochrome);
+    m_pixels.swap(other.m_pixels);
+}
+
+bool CBitmap::LoadBitmap(int id) {
+    return CopyImage(QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)), *this);
 }
 
 bool CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {

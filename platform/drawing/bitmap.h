@@ -34,7 +34,8 @@ public:
     CBitmap& operator=(const CBitmap&) = delete;
 
     // Loads bitmap resource `id` of the program; false (and no picture) when there is none.
-    // Sides above kMaxSide are refused by every creating call.
+    // Sides above kMaxSide, and pictures the memory cannot hold, are refused by every
+    // creating call.
     bool LoadBitmap(int id);
     // A colour bitmap of the given size, black. `pDC` is only for the platform's signature:
     // every context here is 32-bit colour.
@@ -42,6 +43,8 @@ public:
     // planes 1 and bitsPerPixel 1 give a monochrome bitmap; anything else a colour one.
     bool CreateBitmap(int width, int height, unsigned planes, unsigned bitsPerPixel);
     void DeleteObject();
+    // Exchanges the two pictures; which contexts the bitmaps are selected in stays as it was.
+    void Swap(CBitmap& other) noexcept;
 
     int GetBitmap(BITMAP* pBitmap) const;
     bool IsNull() const { return m_nWidth == 0 || m_nHeight == 0; }

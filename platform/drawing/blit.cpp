@@ -25,7 +25,8 @@ void ClipLeading(std::int64_t& d, std::int64_t& s, std::int64_t& extent) {
     extent -= shift;
 }
 
-std::optional<Area> ClipBoth(int x, int y, int width, int height, int xSrc, int ySrc,
+std::optional<Area> ClipBoth(std::int64_t x, std::int64_t y, std::int64_t width,
+                             std::int64_t height, std::int64_t xSrc, std::int64_t ySrc,
                              const CBitmap& dst, const CBitmap& src) {
     std::int64_t dx = x, dy = y, sx = xSrc, sy = ySrc, w = width, h = height;
     ClipLeading(dx, sx, w);
@@ -144,7 +145,8 @@ bool CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (pDst == nullptr || pSrc == nullptr || !KnownRop(dwRop)) {
         return false;
     }
-    const auto area = ClipBoth(x, y, nWidth, nHeight, xSrc, ySrc, *pDst, *pSrc);
+    const auto area = ClipBoth(Scaled(x), Scaled(y), Scaled(nWidth), Scaled(nHeight),
+                               pSrcDC->Scaled(xSrc), pSrcDC->Scaled(ySrc), *pDst, *pSrc);
     if (!area) {
         return true;
     }
@@ -155,7 +157,7 @@ bool CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     } else {
         BlendWithRop(dwRop, *area, *pDst, *pSrc, MonoToColour{ToPixel(m_crText), ToPixel(m_crBk)});
     }
-    Drawn(CRect(area->dx, area->dy, area->dx + area->width, area->dy + area->height));
+    DrawnPixels(CRect(area->dx, area->dy, area->dx + area->width, area->dy + area->height));
     return true;
 }
 
@@ -165,7 +167,8 @@ bool CDC::BlitMasked(int x, int y, const CBitmap& xorImage, const CMaskRuns& run
         runs.Height() != xorImage.Height()) {
         return false;
     }
-    const auto a = ClipBoth(x, y, xorImage.Width(), xorImage.Height(), 0, 0, *pDst, xorImage);
+    const auto a =
+        ClipBoth(Scaled(x), Scaled(y), xorImage.Width(), xorImage.Height(), 0, 0, *pDst, xorImage);
     if (!a) {
         return true;
     }
@@ -173,6 +176,6 @@ bool CDC::BlitMasked(int x, int y, const CBitmap& xorImage, const CMaskRuns& run
         BlitRuns(runs.RowBegin(a->sy + r), runs.RowEnd(a->sy + r), a->sx, a->width,
                  Row(*pDst, a->dx - a->sx, a->dy + r), Row(xorImage, 0, a->sy + r));
     }
-    Drawn(CRect(a->dx, a->dy, a->dx + a->width, a->dy + a->height));
+    DrawnPixels(CRect(a->dx, a->dy, a->dx + a->width, a->dy + a->height));
     return true;
 }

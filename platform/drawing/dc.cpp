@@ -1,6 +1,7 @@
 #include "platform/drawing/dc.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <utility>
 
@@ -30,6 +31,10 @@ CRect ClipToSurface(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_
             static_cast<int>(bottom)};
 }
 
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 CDC::CDC() = default;
@@ -38,8 +43,9 @@ CDC::~CDC() {
     DeleteDC();
 }
 
-bool CDC::CreateCompatibleDC(CDC*) {
+bool CDC::CreateCompatibleDC(CDC* pDC) {
     DeleteDC();
+    m_nScale = pDC != nullptr ? pDC->m_nScale : 1;
     m_bmInitial.CreateBitmap(1, 1, 1, 1);
     m_pHome = &m_bmInitial;
     m_pBitmap = m_pHome;
@@ -59,7 +65,28 @@ void CDC::DeleteDC() {
     m_crBk = RGB(255, 255, 255);
     m_nBkMode = OPAQUE;
     m_nMapMode = MM_TEXT;
+    m_nScale = 1;
     m_ptPen = CPoint();
+}
+
+void CDC::SetScale(int nScale) {
+    m_nScale = std::clamp(nScale, 1, kMaxScale);
+}
+
+CRect CDC::ToPixels(const CRect& rc) const {
+    return {ClampToInt(Scaled(rc.left)), ClampToInt(Scaled(rc.top)), ClampToInt(Scaled(rc.right)),
+            ClampToInt(Scaled(rc.bottom))};
+}
+
+// Outward: the units of every pixel the rectangle touches.
+CRect CDC::ToUnits(const CRect& pixels) const {
+    const std::int64_t k = m_nScale;
+    const auto down = [k](std::int64_t value) {
+        return value >= 0 ? value / k : -((k - 1 - value) / k);
+    };
+    const auto up = [&down](std::int64_t value) { return -down(-value); };
+    return {ClampToInt(down(pixels.left)), ClampToInt(down(pixels.top)),
+            ClampToInt(up(pixels.right)), ClampToInt(up(pixels.bottom))};
 }
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
@@ -108,8 +135,16 @@ void CDC::DrawnClipped(std::int64_t left, std::int64_t top, std::int64_t right,
     const CRect rc =
         ClipToSurface(left, top, right - left, bottom - top, pTarget->Width(), pTarget->Height());
     if (!rc.IsRectEmpty()) {
-        Drawn(rc);
+        DrawnPixels(rc);
     }
+}
+
+void CDC::DrawnPixels(const CRect& rc) {
+    Drawn(ToUnits(rc));
+}
+
+void CDC::FilledPixels(const CRect& rc, const CRect& changed) {
+    Filled(ToUnits(rc), changed.IsRectEmpty() ? CRect() : ToUnits(changed));
 }
 
 void CDC::FillSolidRect(const CRect& rc, COLORREF color) {
@@ -125,9 +160,9 @@ void CDC::DarkenRect(const CRect& rc) {
     if (pTarget == nullptr || pTarget->IsMonochrome()) {
         return;
     }
-    const CRect inside =
-        ClipToSurface(rc.left, rc.top, std::int64_t{rc.right} - rc.left,
-                      std::int64_t{rc.bottom} - rc.top, pTarget->Width(), pTarget->Height());
+    const CRect inside = ClipToSurface(
+        Scaled(rc.left), Scaled(rc.top), Scaled(std::int64_t{rc.right} - rc.left),
+        Scaled(std::int64_t{rc.bottom} - rc.top), pTarget->Width(), pTarget->Height());
     for (int row = inside.top; row < inside.bottom; ++row) {
         std::uint32_t* line = pTarget->Bits() + static_cast<std::size_t>(row) * pTarget->Width();
         for (int x = inside.left; x < inside.right; ++x) {
@@ -135,7 +170,7 @@ void CDC::DarkenRect(const CRect& rc) {
         }
     }
     if (!inside.IsRectEmpty()) {
-        Drawn(inside);
+        DrawnPixels(inside);
     }
 }
 
@@ -145,7 +180,8 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     if (pTarget == nullptr) {
         return;
     }
-    const CRect rc = ClipToSurface(x, y, cx, cy, pTarget->Width(), pTarget->Height());
+    const CRect rc = ClipToSurface(Scaled(x), Scaled(y), Scaled(cx), Scaled(cy), pTarget->Width(),
+                                   pTarget->Height());
     if (rc.IsRectEmpty()) {
         return;
     }
@@ -169,7 +205,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
         changed.top = std::min(changed.top, row);
         changed.bottom = row + 1;
     }
-    Filled(rc, changed);
+    FilledPixels(rc, changed);
 }
 
 void CDC::Filled(const CRect& rc, const CRect&) {
@@ -198,8 +234,22 @@ int CDC::SetMapMode(int nMapMode) {
     return std::exchange(m_nMapMode, nMapMode);
 }
 
-CWindowSurface::CWindowSurface(int width, int height) {
+CWindowSurface::CWindowSurface(int width, int height) : m_nWidth(width), m_nHeight(height) {
     m_picture.CreateCompatibleBitmap(nullptr, width, height);
+}
+
+bool CWindowSurface::SetScale(int nScale) {
+    nScale = std::clamp(nScale, 1, CDC::kMaxScale);
+    if (nScale == m_nScale) {
+        return true;
+    }
+    CBitmap picture;
+    if (!picture.CreateCompatibleBitmap(nullptr, m_nWidth * nScale, m_nHeight * nScale)) {
+        return false;
+    }
+    m_picture.Swap(picture);
+    m_nScale = nScale;
+    return true;
 }
 
 void CWindowSurface::SetPresenter(std::function<void(const CRect&)> presenter) {
@@ -215,6 +265,7 @@ void CWindowSurface::Present(const CRect& rc) {
 CWindowDC::CWindowDC(CWindowSurface& surface) : m_surface(surface) {
     m_pHome = &surface.Picture();
     m_pBitmap = m_pHome;
+    SetScale(surface.Scale());
 }
 
 void CWindowDC::Drawn(const CRect& rc) {

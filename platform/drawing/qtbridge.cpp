@@ -11,6 +11,22 @@ QImage WrapPixels(CBitmap& bitmap) {
                   static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
 }
 
+bool CopyImage(const QImage& image, CBitmap& bitmap) {
+    if (image.isNull() || !bitmap.CreateCompatibleBitmap(nullptr, image.width(), image.height())) {
+        bitmap.DeleteObject();
+        return false;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+        std::uint32_t* row = bitmap.Bits() + static_cast<std::size_t>(y) * bitmap.Width();
+        for (int x = 0; x < rgb.width(); ++x) {
+            row[x] = line[x] | 0xFF000000u;
+        }
+    }
+    return true;
+}
+
 QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }

@@ -17,6 +17,9 @@ class CFont;
 
 // A QImage over the colour bitmap's own pixels, no copy; null for a monochrome or empty one.
 QImage WrapPixels(CBitmap& bitmap);
+// The image's pixels, opaque, into a colour bitmap of its size; false (and no picture) when the
+// image is null or the bitmap cannot be made.
+bool CopyImage(const QImage& image, CBitmap& bitmap);
 QColor ToQColor(COLORREF color);
 // Windows-1252 to Unicode; the five unassigned bytes become U+FFFD.
 QString FromWindows1252(std::string_view text);

@@ -153,48 +153,69 @@ TextMask RenderMask(const CTextFace& face, const QStringList& lines, const CRect
     return mask;
 }
 
+// The font at `nScale` times its size; the stock face stays the stock face.
+CFont ScaledFont(const CFont* pFont, int nScale) {
+    CFont scaled;
+    const int nPixels =
+        pFont != nullptr && !pFont->IsNull() ? pFont->PixelSize() : CFont::kStockPixels;
+    scaled.CreateSizedLike(pFont, std::min(nPixels * nScale, CFont::kMaxPixels));
+    return scaled;
+}
+
 }  // namespace
 
 // Qt draws a text the first time; the second time its mask is made, and from then on it is laid
 // on from its mask. Near the top and left edges, where its glyphs could stand at negative
-// coordinates, Qt draws it.
+// coordinates, Qt draws it. At a scale above 1 the text is drawn in pixels with the font that
+// many times its size; the height reported is the game's, from the font at its own size.
 int CDC::DrawText(const std::string& text, CRect* lpRect, unsigned nFormat) {
     CBitmap* pTarget = Target();
     if (lpRect == nullptr || pTarget == nullptr || pTarget->IsMonochrome()) {
         return 0;
     }
-    if (!Maskable(*lpRect, m_nBkMode)) {
-        return DrawTextDirect(text, *lpRect, nFormat);
+    const int nHeight =
+        TextFaceOf(m_pFont).lineHeight * static_cast<int>(LinesOf(text, nFormat).size());
+    if (m_nScale == 1) {
+        DrawTextPixels(text, *lpRect, nFormat, m_pFont);
+    } else {
+        const CFont font = ScaledFont(m_pFont, m_nScale);
+        DrawTextPixels(text, ToPixels(*lpRect), nFormat, &font);
     }
-    TextMaskKey key = KeyOf(m_pFont, text, *lpRect, nFormat);
+    return nHeight;
+}
+
+void CDC::DrawTextPixels(const std::string& text, const CRect& rc, unsigned nFormat,
+                         const CFont* pFont) {
+    if (!Maskable(rc, m_nBkMode)) {
+        return DrawTextDirect(text, rc, nFormat, pFont);
+    }
+    TextMaskKey key = KeyOf(pFont, text, rc, nFormat);
     const TextMask* pMask = Masks().Find(key);
     if (pMask == nullptr && Masks().SeenBefore(key)) {
-        TextMask mask = RenderMask(TextFaceOf(m_pFont), LinesOf(text, nFormat), *lpRect, nFormat);
+        TextMask mask = RenderMask(TextFaceOf(pFont), LinesOf(text, nFormat), rc, nFormat);
         pMask = &Masks().Insert(std::move(key), std::move(mask));
     }
-    if (pMask == nullptr || lpRect->left < pMask->overhang.x || lpRect->top < pMask->overhang.y) {
-        return DrawTextDirect(text, *lpRect, nFormat);
+    if (pMask == nullptr || rc.left < pMask->overhang.x || rc.top < pMask->overhang.y) {
+        return DrawTextDirect(text, rc, nFormat, pFont);
     }
-    BlendTextMask(*pTarget, *pMask, lpRect->left, lpRect->top, m_crText);
-    DrawnClipped(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
-    return pMask->drawnHeight;
+    BlendTextMask(*Target(), *pMask, rc.left, rc.top, m_crText);
+    DrawnClipped(rc.left, rc.top, rc.right, rc.bottom);
 }
 
 int CDC::GetTextWidth(const std::string& text) const {
     return QFontMetrics(TextFaceOf(m_pFont).font).horizontalAdvance(FromWindows1252(text));
 }
 
-int CDC::DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat) {
-    const QStringList lines = LinesOf(text, nFormat);
-    const CTextFace& face = TextFaceOf(m_pFont);
-    if (!rc.IsRectEmpty()) {
-        QImage image = WrapPixels(*Target());
-        const QColor background = ToQColor(m_crBk);
-        PaintLines(image, face, BoxOf(rc), lines, nFormat, ToQColor(m_crText),
-                   m_nBkMode == OPAQUE ? &background : nullptr);
-        DrawnClipped(rc.left, rc.top, rc.right, rc.bottom);
+void CDC::DrawTextDirect(const std::string& text, const CRect& rc, unsigned nFormat,
+                         const CFont* pFont) {
+    if (rc.IsRectEmpty()) {
+        return;
     }
-    return face.lineHeight * static_cast<int>(lines.size());
+    QImage image = WrapPixels(*Target());
+    const QColor background = ToQColor(m_crBk);
+    PaintLines(image, TextFaceOf(pFont), BoxOf(rc), LinesOf(text, nFormat), nFormat,
+               ToQColor(m_crText), m_nBkMode == OPAQUE ? &background : nullptr);
+    DrawnClipped(rc.left, rc.top, rc.right, rc.bottom);
 }
 
 CPoint CDC::MoveTo(int x, int y) {
@@ -210,19 +231,25 @@ bool CDC::LineTo(int x, int y) {
     return true;
 }
 
-// Pixel centres lie half a pixel in, so a line between two points covers their pixels.
+// Pixel centres lie half a pixel in, so a line between two points covers their pixels; at a
+// scale, the centres of the squares the points stand for.
 void CDC::DrawLine(CPoint from, CPoint to) {
-    const int width = m_pPen != nullptr ? m_pPen->Width() : 1;
+    const std::int64_t width = Scaled(m_pPen != nullptr ? m_pPen->Width() : 1);
     const COLORREF color = m_pPen != nullptr ? m_pPen->Color() : RGB(0, 0, 0);
+    const double half = m_nScale / 2.0;
+    const auto centre = [this, half](CPoint pt) {
+        return QPointF(static_cast<double>(Scaled(pt.x)) + half,
+                       static_cast<double>(Scaled(pt.y)) + half);
+    };
     QImage image = WrapPixels(*Target());
     QPainter painter(&image);
     painter.setRenderHints(Smooth());
-    painter.setPen(QPen(ToQColor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+    painter.setPen(QPen(ToQColor(color), static_cast<double>(width), Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.drawLine(centre(from), centre(to));
     painter.end();
     const std::int64_t reach = width / 2 + 2;
-    DrawnClipped(std::int64_t{std::min(from.x, to.x)} - reach,
-                 std::int64_t{std::min(from.y, to.y)} - reach,
-                 std::int64_t{std::max(from.x, to.x)} + reach + 1,
-                 std::int64_t{std::max(from.y, to.y)} + reach + 1);
+    DrawnClipped(Scaled(std::min(from.x, to.x)) - reach, Scaled(std::min(from.y, to.y)) - reach,
+                 Scaled(std::max(from.x, to.x)) + m_nScale + reach,
+                 Scaled(std::max(from.y, to.y)) + m_nScale + reach);
 }

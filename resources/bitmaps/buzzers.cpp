@@ -250,7 +250,8 @@ void MosquitoHead(QPainter& p) {
 
 // A transparent canvas `height` high with a painter ready on it.
 struct BugCanvas {
-    explicit BugCanvas(int height) : image(art::TransparentCanvas(bug::kWidth, height)), p(&image) {
+    BugCanvas(int height, int scale)
+        : image(art::TransparentCanvas(bug::kWidth, height, scale)), p(&image) {
         art::Prepare(p);
     }
     QImage image;
@@ -259,8 +260,8 @@ struct BugCanvas {
 
 }  // namespace
 
-QImage DrawBee(int frame) {
-    BugCanvas canvas(92);
+QImage DrawBee(int frame, int scale) {
+    BugCanvas canvas(92, scale);
     QPainter& p = canvas.p;
     BeeWings(p, frame);
     BeeLegs(p);
@@ -272,8 +273,8 @@ QImage DrawBee(int frame) {
     return canvas.image;
 }
 
-QImage DrawFly(int frame) {
-    BugCanvas canvas(75);
+QImage DrawFly(int frame, int scale) {
+    BugCanvas canvas(75, scale);
     QPainter& p = canvas.p;
     GlassWing(p, frame, kFlyFarWing, kFlyGlass);
     FlyLegs(p);
@@ -286,8 +287,8 @@ QImage DrawFly(int frame) {
     return canvas.image;
 }
 
-QImage DrawMosquito(int frame) {
-    BugCanvas canvas(79);
+QImage DrawMosquito(int frame, int scale) {
+    BugCanvas canvas(79, scale);
     QPainter& p = canvas.p;
     GlassWing(p, frame, kMosquitoFarWing, kMosquitoGlass);
     MosquitoLegs(p);

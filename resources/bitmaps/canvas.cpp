@@ -9,14 +9,13 @@
 
 namespace art {
 
-QImage TransparentCanvas(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
+QImage TransparentCanvas(int width, int height, int scale) {
+    return FilledCanvas(width, height, Qt::transparent, scale);
 }
 
-QImage FilledCanvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage FilledCanvas(int width, int height, const QColor& fill, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -46,6 +45,7 @@ QImage Keyed(const QImage& drawing, QRgb key) {
 
 QImage Flattened(const QImage& drawing) {
     QImage result(drawing.size(), QImage::Format_RGB32);
+    result.setDevicePixelRatio(drawing.devicePixelRatio());
     result.fill(Qt::black);
     QPainter painter(&result);
     painter.drawImage(0, 0, drawing);

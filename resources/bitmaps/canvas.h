@@ -16,15 +16,17 @@ namespace art {
 inline const QColor kInk{48, 34, 26};
 
 // A fully transparent ARGB canvas; sprites are drawn on it with antialiasing and keyed later.
-QImage TransparentCanvas(int width, int height);
-// An opaque canvas filled with `fill`.
-QImage FilledCanvas(int width, int height, const QColor& fill);
+// Painted in width by height units whatever the scale: it holds `scale` times as many pixels
+// each way, and a painter on it draws every shape and text that many times as large.
+QImage TransparentCanvas(int width, int height, int scale);
+// An opaque canvas filled with `fill`, scaled the same way.
+QImage FilledCanvas(int width, int height, const QColor& fill, int scale);
 
 // Turns an antialiased drawing into a keyed picture: pixels at least half covered keep their own
 // colour (made fully opaque, nudged one step away from `key` if they happen to equal it), the
 // rest become `key`. No fringe of the key colour mixes into the outline.
 QImage Keyed(const QImage& drawing, QRgb key);
-// Flattens a drawing over black, for pictures that are always drawn opaque.
+// Flattens a drawing over black, at its scale, for pictures that are always drawn opaque.
 QImage Flattened(const QImage& drawing);
 
 // A painter with antialiasing on.

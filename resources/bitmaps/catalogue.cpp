@@ -1,5 +1,10 @@
 #include "catalogue.h"
 
+#include <QImage>
+#include <new>
+
+#include "canvas.h"
+
 #include "bugs.h"
 #include "frog.h"
 #include "leapingfrog.h"
@@ -29,8 +34,49 @@ constexpr PictureGroup kGroups[] = {
     {kLadybirdPictures, 140, 102, Finish::WhiteKey, DrawLadybird},
     {kLeapingFrogPictures, 130, 156, Finish::Opaque, DrawLeapingFrog},
 };
+
+QImage Finished(const QImage& drawing, Finish finish) {
+    switch (finish) {
+        case Finish::WhiteKey:
+            return art::Keyed(drawing, qRgb(255, 255, 255));
+        case Finish::BlackKey:
+            return art::Keyed(drawing, qRgb(0, 0, 0));
+        case Finish::Opaque:
+            break;
+    }
+    return art::Flattened(drawing);
+}
+
 }  // namespace
 
 std::span<const PictureGroup> PictureGroups() {
     return kGroups;
+}
+
+const PictureGroup* GroupOf(int id) {
+    for (const PictureGroup& group : kGroups) {
+        if (id >= group.ids.first && id < group.ids.first + group.ids.frames) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+QImage DrawPicture(int id, int scale) {
+    const PictureGroup* group = GroupOf(id);
+    if (group == nullptr || scale < 1) {
+        return {};
+    }
+    // Qt reports a canvas it cannot allocate as a null image; the keyed copy may still fail.
+    try {
+        const QImage drawing = group->draw(id - group->ids.first, scale);
+        if (drawing.isNull()) {
+            return {};
+        }
+        QImage finished = Finished(drawing, group->finish);
+        finished.setDevicePixelRatio(1);
+        return finished;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }

@@ -75,9 +75,9 @@ void FurRings(QPainter& p, const QPainterPath& body, const QColor& colour) {
 
 }  // namespace
 
-QImage DrawButterfly(int frame) {
+QImage DrawButterfly(int frame, int scale) {
     constexpr qreal kBodyY = 49;
-    QImage image = art::TransparentCanvas(bug::kWidth, 98);
+    QImage image = art::TransparentCanvas(bug::kWidth, 98, scale);
     QPainter p(&image);
     art::Prepare(p);
     const qreal spread = bug::BeatBetween(frame, 1.0, 0.55);
@@ -132,9 +132,9 @@ void FeatherAntenna(QPainter& p, QPointF base, QPointF tip) {
 
 }  // namespace
 
-QImage DrawMoth(int frame) {
+QImage DrawMoth(int frame, int scale) {
     constexpr qreal kBodyY = 40;
-    QImage image = art::TransparentCanvas(bug::kWidth, 80);
+    QImage image = art::TransparentCanvas(bug::kWidth, 80, scale);
     QPainter p(&image);
     art::Prepare(p);
     const qreal spread = bug::BeatBetween(frame, 1.0, 0.58);
@@ -241,9 +241,9 @@ void GlassWingPair(QPainter& p, const GlassWing& wing, qreal bodyY, qreal spread
 
 }  // namespace
 
-QImage DrawDragonfly(int frame) {
+QImage DrawDragonfly(int frame, int scale) {
     constexpr qreal kBodyY = 25;
-    QImage image = art::TransparentCanvas(bug::kWidth, 50);
+    QImage image = art::TransparentCanvas(bug::kWidth, 50, scale);
     QPainter p(&image);
     art::Prepare(p);
     // Fore and hind wings beat out of step, so one pair is always spread wide.

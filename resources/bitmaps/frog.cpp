@@ -76,8 +76,8 @@ void PaintFace(QPainter& p, const Pose& pose) {
 
 }  // namespace
 
-QImage DrawFrog(int frame) {
-    QImage image = art::TransparentCanvas(60, 60);
+QImage DrawFrog(int frame, int scale) {
+    QImage image = art::TransparentCanvas(60, 60, scale);
     QPainter p(&image);
     art::Prepare(p);
     PaintFrog(p, frame);

@@ -45,8 +45,8 @@ void Head(QPainter& p) {
 
 }  // namespace
 
-QImage DrawGrasshopper(int frame) {
-    QImage image = art::TransparentCanvas(bug::kWidth, 81);
+QImage DrawGrasshopper(int frame, int scale) {
+    QImage image = art::TransparentCanvas(bug::kWidth, 81, scale);
     QPainter p(&image);
     art::Prepare(p);
     const QColor rose(246, 160, 170);

@@ -26,7 +26,7 @@ void PaintLilyPad(QPainter& p) {
 }  // namespace
 
 QImage DrawIcon(int size) {
-    QImage image = art::TransparentCanvas(size, size);
+    QImage image = art::TransparentCanvas(size, size, 1);
     QPainter p(&image);
     art::Prepare(p);
     p.scale(size / 100.0, size / 100.0);

@@ -131,9 +131,9 @@ void Shadow(QPainter& p, const Pose& pose) {
 
 }  // namespace
 
-QImage DrawLeapingFrog(int frame) {
+QImage DrawLeapingFrog(int frame, int scale) {
     const Pose& pose = kPoses[frame % 9];
-    QImage image = art::FilledCanvas(kWidth, kHeight, Qt::black);
+    QImage image = art::FilledCanvas(kWidth, kHeight, Qt::black, scale);
     QPainter p(&image);
     art::Prepare(p);
     Shadow(p, pose);

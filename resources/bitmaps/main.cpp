@@ -5,34 +5,21 @@
 
 #include <cstdio>
 
-#include "canvas.h"
 #include "catalogue.h"
 
 namespace {
 
-QImage Finished(const QImage& drawing, Finish finish) {
-    switch (finish) {
-        case Finish::WhiteKey:
-            return art::Keyed(drawing, qRgb(255, 255, 255));
-        case Finish::BlackKey:
-            return art::Keyed(drawing, qRgb(0, 0, 0));
-        case Finish::Opaque:
-            break;
-    }
-    return art::Flattened(drawing);
-}
-
 bool WriteGroup(const PictureGroup& group, const QDir& dir) {
     for (int frame = 0; frame < group.ids.frames; ++frame) {
         const int id = group.ids.Frame(frame);
-        const QImage drawing = group.draw(frame);
-        if (drawing.width() != group.width || drawing.height() != group.height) {
+        const QImage picture = DrawPicture(id, 1);
+        if (picture.width() != group.width || picture.height() != group.height) {
             std::fprintf(stderr, "make-bitmaps: picture %d is %dx%d, not %dx%d\n", id,
-                         drawing.width(), drawing.height(), group.width, group.height);
+                         picture.width(), picture.height(), group.width, group.height);
             return false;
         }
         const QString path = dir.filePath(QString::number(id) + ".png");
-        if (!Finished(drawing, group.finish).save(path, "PNG")) {
+        if (!picture.save(path, "PNG")) {
             std::fprintf(stderr, "make-bitmaps: cannot write %s\n", qPrintable(path));
             return false;
         }

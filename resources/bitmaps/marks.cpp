@@ -51,8 +51,8 @@ void Words(QPainter& p, const QString& text, QPointF centre, const QColor& colou
 
 }  // namespace
 
-QImage DrawRightMark(int) {
-    QImage image = art::TransparentCanvas(kSize, kSize);
+QImage DrawRightMark(int, int scale) {
+    QImage image = art::TransparentCanvas(kSize, kSize, scale);
     QPainter p(&image);
     art::Prepare(p);
     const QPointF centre(62, 52);
@@ -62,8 +62,8 @@ QImage DrawRightMark(int) {
     return image;
 }
 
-QImage DrawWrongMark(int) {
-    QImage image = art::TransparentCanvas(kSize, kSize);
+QImage DrawWrongMark(int, int scale) {
+    QImage image = art::TransparentCanvas(kSize, kSize, scale);
     QPainter p(&image);
     art::Prepare(p);
     const QPointF centre(64, 50);

@@ -254,8 +254,8 @@ void PaintCalmDepths(QPainter& p) {
 
 }  // namespace
 
-QImage DrawPond(int) {
-    QImage image = art::FilledCanvas(kWidth, kHeight, QColor(14, 52, 72));
+QImage DrawPond(int, int scale) {
+    QImage image = art::FilledCanvas(kWidth, kHeight, QColor(14, 52, 72), scale);
     QPainter p(&image);
     art::Prepare(p);
     PaintSky(p);

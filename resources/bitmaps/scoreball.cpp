@@ -5,8 +5,8 @@
 #include "canvas.h"
 
 // A glossy green ball, deep in the middle where the white score sits, shining at its upper rim.
-QImage DrawScoreBall(int) {
-    QImage image = art::TransparentCanvas(64, 64);
+QImage DrawScoreBall(int, int scale) {
+    QImage image = art::TransparentCanvas(64, 64, scale);
     QPainter p(&image);
     art::Prepare(p);
     const QPointF centre(32, 32);

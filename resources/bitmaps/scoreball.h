@@ -3,4 +3,4 @@
 #include <QImage>
 
 // The green ball, 64 x 64, that carries the score and the time bonus in white.
-QImage DrawScoreBall(int frame);
+QImage DrawScoreBall(int frame, int scale);

@@ -32,8 +32,8 @@ void ThreeLegs(QPainter& p, qreal hipY, qreal footY, qreal x0) {
 
 }  // namespace
 
-QImage DrawLadybird(int frame) {
-    QImage image = art::TransparentCanvas(bug::kWidth, 102);
+QImage DrawLadybird(int frame, int scale) {
+    QImage image = art::TransparentCanvas(bug::kWidth, 102, scale);
     QPainter p(&image);
     art::Prepare(p);
     const QColor glass(214, 232, 246);
@@ -64,8 +64,8 @@ QImage DrawLadybird(int frame) {
     return image;
 }
 
-QImage DrawBeetle(int frame) {
-    QImage image = art::TransparentCanvas(bug::kWidth, 90);
+QImage DrawBeetle(int frame, int scale) {
+    QImage image = art::TransparentCanvas(bug::kWidth, 90, scale);
     QPainter p(&image);
     art::Prepare(p);
     const QColor amber(236, 222, 190);
@@ -117,8 +117,8 @@ void LanternGlow(QPainter& p, QPointF centre, qreal size) {
 
 }  // namespace
 
-QImage DrawFirefly(int frame) {
-    QImage image = art::TransparentCanvas(bug::kWidth, 96);
+QImage DrawFirefly(int frame, int scale) {
+    QImage image = art::TransparentCanvas(bug::kWidth, 96, scale);
     QPainter p(&image);
     art::Prepare(p);
     const qreal glow = 15 + 5 * std::sin(bug::Beat(frame) * M_PI);

@@ -35,8 +35,8 @@ QPainterPath WrigglingTail(QPointF root, qreal length, qreal thickness, qreal ph
 
 }  // namespace
 
-QImage DrawTadpole(int frame) {
-    QImage image = art::TransparentCanvas(30, 12);
+QImage DrawTadpole(int frame, int scale) {
+    QImage image = art::TransparentCanvas(30, 12, scale);
     QPainter p(&image);
     art::Prepare(p);
     const qreal phase = -M_PI / 2 + M_PI * frame / 4;
@@ -70,8 +70,8 @@ void Bubbles(QPainter& p, qreal t) {
 
 }  // namespace
 
-QImage DrawIntroTadpole(int frame) {
-    QImage image = art::FilledCanvas(109, 60, Qt::black);
+QImage DrawIntroTadpole(int frame, int scale) {
+    QImage image = art::FilledCanvas(109, 60, Qt::black, scale);
     QPainter p(&image);
     art::Prepare(p);
     const qreal t = frame / 20.0;

@@ -32,6 +32,8 @@ AppFixture::AppFixture() {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_settingsDir.path() + "/data"));
     // Whatever the machine's language, the game speaks the English the tests expect.
     QSettings().setValue("Extras/Language", "en");
+    // The pond at its own size, as a player who turned Big Pond off sees it.
+    QSettings().setValue("Extras/BigPond", false);
     g_random.m_nState = 20240611;
     g_bSoundOn = 1;
     g_bGameActive = 1;

@@ -58,7 +58,10 @@ protected:
     }
 };
 
-TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
+TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithOnlyBigPondOnAtFirst) {
+    m_pApp.reset();
+    QSettings().remove("Extras/BigPond");
+    Start();
     const QList<QAction*> menus = Window().menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     ASSERT_EQ(menus[3]->text(), "E&xtras");
@@ -70,10 +73,10 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithTwoSwitchesOffAtFirst) {
                                   "My &Mistakes...", "Learning &Help", "&Calm Pond", "&Player...",
                                   "&Progress...", "", "&Language"}));
     EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isCheckable());
-    EXPECT_FALSE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
+    EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
-    EXPECT_FALSE(View().IsBigPond());
-    EXPECT_EQ(View().size(), QSize(640, 422));
+    EXPECT_TRUE(View().IsBigPond());
+    EXPECT_EQ(View().size(), View().parentWidget()->size());
     EXPECT_EQ(Board().m_bFairDeal, 0);
     for (const int nId : {ID_EXTRAS_LEARNING_HELP, ID_EXTRAS_CALM_POND}) {
         EXPECT_TRUE(Window().Action(nId)->isCheckable());
@@ -171,7 +174,7 @@ TEST_F(ExtrasTest, TheSoundsChoiceIsRememberedInTheSettingsStore) {
     EXPECT_EQ(ReadBytes(CPlopperDoc::kStateFile), stateBefore);
 }
 
-TEST_F(ExtrasTest, ADamagedSettingsStoreLeavesBothSwitchesOff) {
+TEST_F(ExtrasTest, ADamagedSettingsStoreReadsAsTheDefaults) {
     m_pApp.reset();
     {
         QSettings settings;
@@ -182,7 +185,7 @@ TEST_F(ExtrasTest, ADamagedSettingsStoreLeavesBothSwitchesOff) {
     g_bSoundOn = 0;
     Start();
     EXPECT_EQ(g_bSoundOn, 1) << "sounds are on unless the store says off";
-    EXPECT_FALSE(View().IsBigPond());
+    EXPECT_TRUE(View().IsBigPond());
     EXPECT_EQ(Board().m_bFairDeal, 0);
 }
 
@@ -194,6 +197,9 @@ TEST_F(ExtrasTest, ABigPondTakesClicksWhereThePondShowsThem) {
     Window().resize(1920, 1080);
     QApplication::processEvents();
     ASSERT_GT(CBigPond(QSize(640, 422), View().size()).Scale(), 1.5);
+    Frame();
+    EXPECT_EQ(View().Scale(), 2) << "drawn at the largest whole scale that fits";
+    EXPECT_EQ(View().Picture().size(), QSize(1280, 844));
     const int nBefore = Board().m_nBugsToEat;
     const int nFrog = Board().m_nSelDidu;
     for (int frame = 0; frame < 400 && Board().m_nBugsToEat == nBefore; ++frame) {
