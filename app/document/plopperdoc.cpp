@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/storage/archive.h"
+#include "platform/translation/codepage.h"
 #include "platform/translation/translation.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr const char* kTitle =
 constexpr const char* kSite = "https://munchydidu.example.org";
 constexpr int kFirstLevelSpread = 2;
 
+// In the language in use, and UTF-8 as the caption reads a document's title.
+std::string DefaultTitle() {
+    return Utf8From1252(WithArgs(TranslatedText("Window", kTitle), {kSite}));
+}
+
 }  // namespace
 
 CPlopperDoc::CPlopperDoc(std::filesystem::path folder) : m_folder(std::move(folder)) {
@@ -19,7 +25,7 @@ CPlopperDoc::CPlopperDoc(std::filesystem::path folder) : m_folder(std::move(fold
 }
 
 bool CPlopperDoc::OnNewDocument() {
-    SetTitle(WithArgs(TranslatedText("Window", kTitle), {kSite}));
+    SetTitle(DefaultTitle());
     RecordGame();
     StartNewGame();
     return true;
@@ -39,7 +45,7 @@ void CPlopperDoc::UseDataFolder(const std::filesystem::path& folder) {
     m_board.m_EqnGen = CEqnGen();
     m_bStateFileDamaged = false;
     UpdateStateFile(0);
-    SetTitle(kTitle);
+    SetTitle(DefaultTitle());
     StartNewGame();
 }
 

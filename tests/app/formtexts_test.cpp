@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "app/document/mistakesdlg.h"
 #include "app/document/soundsdlg.h"
 #include "app/progress/progressdlg.h"
+#include "app/shell/language.h"
 #include "app/shell/playerdlg.h"
 #include "app/shell/playernamedlg.h"
 #include "app/shell/questiondlg.h"
@@ -119,35 +121,83 @@ QStringList ShownUntranslated(CDialog& dialog) {
     return untranslated;
 }
 
+// Every dialog of the game, with something in its lists and tables.
+class GameDialogs {
+public:
+    GameDialogs() : m_roster(m_dataFolder.path().toStdString()) {
+        m_roster.Add("Anna");
+        auto pMistakes = std::make_unique<CMistakesDlg>();
+        pMistakes->m_mistakes = {{2, "a + 4", '3', 7, 9}};
+        auto pAllGames = std::make_unique<CMistakesDlg>();
+        pAllGames->m_games = {{"2026-12-13 10:00:00", {{2, "a + 4", '3', 7, 9}}}};
+        m_dialogs.push_back(std::make_unique<CAboutDlg>());
+        m_dialogs.push_back(std::make_unique<CHighScoreDlg>());
+        m_dialogs.push_back(std::make_unique<CNewHighScoreDlg>());
+        m_dialogs.push_back(std::make_unique<CDifficultyDlg>());
+        m_dialogs.push_back(std::make_unique<CSoundsDlg>());
+        m_dialogs.push_back(std::make_unique<CEqnSettingsDlg>());
+        m_dialogs.push_back(std::make_unique<CEqnRangesDlg>());
+        m_dialogs.push_back(std::move(pMistakes));
+        m_dialogs.push_back(std::move(pAllGames));
+        m_dialogs.push_back(std::make_unique<CPlayerDlg>(m_roster, ""));
+        m_dialogs.push_back(std::make_unique<CPlayerNameDlg>(false));
+        m_dialogs.push_back(std::make_unique<CPlayerNameDlg>(true));
+        m_dialogs.push_back(std::make_unique<CQuestionDlg>("\u00ABRemove?\u00BB"));
+        m_dialogs.push_back(std::make_unique<CProgressDlg>());
+    }
+    const std::vector<std::unique_ptr<CDialog>>& All() const { return m_dialogs; }
+
+private:
+    QTemporaryDir m_dataFolder;
+    CPlayerRoster m_roster;
+    std::vector<std::unique_ptr<CDialog>> m_dialogs;
+};
+
+// The words a control cannot show whole at its size: a line cut at its end, or a wrapped
+// text with more lines than room.
+QStringList ClippedTexts(const QWidget& window) {
+    QStringList clipped;
+    for (const QLabel* pLabel : window.findChildren<QLabel*>()) {
+        const bool bFits = pLabel->wordWrap()
+                               ? pLabel->heightForWidth(pLabel->width()) <= pLabel->height()
+                               : pLabel->sizeHint().width() <= pLabel->width();
+        if (!bFits && !pLabel->text().isEmpty()) {
+            clipped << pLabel->text();
+        }
+    }
+    for (const QAbstractButton* pButton : window.findChildren<QAbstractButton*>()) {
+        // A push button's hint asks for the style's least width, which its text may not need.
+        const QString text = QString(pButton->text()).remove('&');
+        const int nNeeded = qobject_cast<const QPushButton*>(pButton) != nullptr
+                                ? pButton->fontMetrics().horizontalAdvance(text) + 8
+                                : pButton->sizeHint().width();
+        if (nNeeded > pButton->width()) {
+            clipped << text;
+        }
+    }
+    return clipped;
+}
+
+QStringList ShownClipped(CDialog& dialog) {
+    QStringList clipped;
+    QTimer::singleShot(0, [&] {
+        QWidget* pModal = QApplication::activeModalWidget();
+        ASSERT_NE(pModal, nullptr);
+        clipped = ClippedTexts(*pModal);
+        pModal->close();
+    });
+    dialog.DoModal();
+    return clipped;
+}
+
 TEST(FormTexts, EveryDialogsWordsComeThroughTheTranslation) {
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
     CWidgetDialogHost host(nullptr);
-    CMistakesDlg mistakes;
-    mistakes.m_mistakes = {{2, "a + 4", '3', 7, 9}};
-    std::vector<std::unique_ptr<CDialog>> dialogs;
-    dialogs.push_back(std::make_unique<CAboutDlg>());
-    dialogs.push_back(std::make_unique<CHighScoreDlg>());
-    dialogs.push_back(std::make_unique<CNewHighScoreDlg>());
-    dialogs.push_back(std::make_unique<CDifficultyDlg>());
-    dialogs.push_back(std::make_unique<CSoundsDlg>());
-    dialogs.push_back(std::make_unique<CEqnSettingsDlg>());
-    dialogs.push_back(std::make_unique<CEqnRangesDlg>());
-    QTemporaryDir dataFolder;
-    CPlayerRoster roster(dataFolder.path().toStdString());
-    roster.Add("Anna");
-    dialogs.push_back(std::make_unique<CPlayerDlg>(roster, ""));
-    dialogs.push_back(std::make_unique<CPlayerNameDlg>(false));
-    dialogs.push_back(std::make_unique<CPlayerNameDlg>(true));
-    dialogs.push_back(std::make_unique<CQuestionDlg>("\u00ABRemove?\u00BB"));
-    dialogs.push_back(std::make_unique<CProgressDlg>());
-    for (const auto& pDialog : dialogs) {
+    const GameDialogs dialogs;
+    for (const auto& pDialog : dialogs.All()) {
         EXPECT_EQ(ShownUntranslated(*pDialog), QStringList()) << pDialog->TemplateId();
     }
-    EXPECT_EQ(ShownUntranslated(mistakes), QStringList());
-    CMistakesDlg allGames;
-    allGames.m_games = {{"2026-12-13 10:00:00", {{2, "a + 4", '3', 7, 9}}}};
-    EXPECT_EQ(ShownUntranslated(allGames), QStringList());
     // A text the translation files lack was looked up in a way the extraction cannot see.
     const std::set<Text> offered = TextsInTranslationFile(MUNCHY_TS_FILE);
     for (const auto& [context, source] : pseudo.m_asked) {
@@ -157,6 +207,19 @@ TEST(FormTexts, EveryDialogsWordsComeThroughTheTranslation) {
         }
     }
     QCoreApplication::removeTranslator(&pseudo);
+}
+
+TEST(FormTexts, NoDialogClipsAWordInAnyLanguage) {
+    CWidgetDialogHost host(nullptr);
+    const GameDialogs dialogs;
+    for (const char* code : {"en", "de", "fr", "es", "it", "pt_BR", "nl"}) {
+        UseLanguage(code);
+        for (const auto& pDialog : dialogs.All()) {
+            EXPECT_EQ(ShownClipped(*pDialog).join(" | ").toStdString(), "")
+                << code << ", dialog " << pDialog->TemplateId();
+        }
+    }
+    UseLanguage("en");
 }
 
 TEST(FormTexts, AMessageBoxsButtonComesThroughTheTranslation) {

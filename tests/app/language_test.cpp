@@ -123,6 +123,9 @@ TEST_F(LanguageTest, AnUnknownLanguageInTheStoreReadsAsTheSystems) {
     EXPECT_EQ(FileMenuTitle(), "&Fichier");
     EXPECT_TRUE(
         m_pApp->MainFrame().findChild<QAction*>(CMainFrame::LanguageActionName("fr"))->isChecked());
+    EXPECT_TRUE(m_pApp->MainFrame().windowTitle().contains(
+        QString::fromUtf8("\u00C0 jouer et partager librement\u00A0:")))
+        << m_pApp->MainFrame().windowTitle().toStdString();
 }
 
 TEST(UseLanguage, EnglishOrAnUnknownLanguageLeavesTheEnglishTexts) {

@@ -125,6 +125,7 @@ protected:
 
 TEST_F(PlayersTest, TwoPlayersScoresAndSwitchesNeverMix) {
     const Bytes sharedState = ReadBytes(CPlopperDoc::kStateFile);
+    QSettings().setValue("Extras/BigPond", true);  // what no player chose, for players to leave
     AddPlayer("Anna");
     AddPlayer("Ben");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Anna", "Ben"}));
@@ -140,27 +141,31 @@ TEST_F(PlayersTest, TwoPlayersScoresAndSwitchesNeverMix) {
     EXPECT_EQ(Board().m_HighScores.m_nScores[0], 0);
     EXPECT_EQ(Board().m_bFairDeal, 0);
     EXPECT_FALSE(m_pApp->MainFrame().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());
+    EXPECT_TRUE(m_pApp->View().IsBigPond()) << "a new player's first start";
     m_pApp->MainFrame().Action(ID_EXTRAS_BIG_POND)->trigger();
 
     Restart();
     EXPECT_TRUE(Caption().endsWith(" - Ben"));
-    EXPECT_TRUE(m_pApp->View().IsBigPond());
+    EXPECT_FALSE(m_pApp->View().IsBigPond());
     EXPECT_EQ(Board().m_bFairDeal, 0);
     PlayAs("Anna");
     EXPECT_EQ(Board().m_HighScores.m_nScores[0], 700);
     EXPECT_EQ(Board().m_HighScores.m_strNames[0], "Anna");
     EXPECT_EQ(Board().m_bFairDeal, 1);
-    EXPECT_FALSE(m_pApp->View().IsBigPond());
+    EXPECT_TRUE(m_pApp->View().IsBigPond());
 
     EXPECT_EQ(ReadBytes((FolderOf("Ben") / CPlopperDoc::kStateFile).string()), DefaultStateFile());
     EXPECT_EQ(ReadBytes(CPlopperDoc::kStateFile), sharedState);
     EXPECT_FALSE(QSettings().contains("Extras/FairDeal"));
-    EXPECT_FALSE(QSettings().contains("Extras/BigPond"));
+    EXPECT_EQ(QSettings().value("Extras/BigPond"), true);
 }
 
 // Each finished level lands in the progress of the one who played it, and no player keeps none.
 TEST_F(PlayersTest, EachPlayersLevelsAreKeptInTheirOwnProgress) {
     const auto finishLevel = [this] {
+        if (m_pApp->View().IsBigPond()) {  // a new player's first start; the fixture plays small
+            m_pApp->MainFrame().Action(ID_EXTRAS_BIG_POND)->trigger();
+        }
         PassIntro();
         const int nLevel = Board().m_nLevel;
         while (Board().m_nLevel == nLevel && EatOneBug()) {

@@ -10,6 +10,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/translation/codepage.h"
+
 namespace {
 
 // A translation held in a table; a text missing from it has no translation, as in a .qm.
@@ -74,6 +76,13 @@ TEST(WithArgs, FillsTheMarkersInAnyOrderAndLeavesTheRest) {
     for (const auto& c : cases) {
         EXPECT_EQ(WithArgs(c.text, c.args), c.expected) << c.text;
     }
+}
+
+TEST(Utf8From1252, EncodesEveryByteAsItsCharacter) {
+    EXPECT_EQ(Utf8From1252("a + 3"), "a + 3");
+    EXPECT_EQ(Utf8From1252("\xC0 bient\xF4t\xA0:"), "\u00C0 bient\u00F4t\u00A0:");
+    EXPECT_EQ(Utf8From1252("\x80\x9C\xFF"), "\u20AC\u0153\u00FF");
+    EXPECT_EQ(Utf8From1252("\x81"), "\uFFFD");
 }
 
 }  // namespace

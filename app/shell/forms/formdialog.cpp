@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/services/dialog.h"
 
@@ -15,6 +16,7 @@ constexpr int kBaseHeight = 13;
 constexpr int kButtonWidthDlu = 50;
 constexpr int kButtonHeightDlu = 14;
 constexpr int kMarginDlu = 7;
+constexpr int kButtonPaddingDlu = 4;  // each side of a button's text
 
 }  // namespace
 
@@ -26,10 +28,11 @@ CFormDialog::CFormDialog(QWidget* pParent, const QString& caption, QSize dluSize
     : QDialog(pParent),
       m_pControls(new QVBoxLayout),
       m_pButtons(new QVBoxLayout),
-      m_pFooter(new QVBoxLayout) {
+      m_pFooter(new QVBoxLayout),
+      m_templateSize(ToPixels(dluSize)) {
     setWindowTitle(caption);
     setFont(DialogFont());
-    setFixedSize(ToPixels(dluSize));
+    setFixedSize(m_templateSize);
     auto* pLayout = new QVBoxLayout(this);
     const QSize margin = ToPixels({kMarginDlu, kMarginDlu});
     pLayout->setContentsMargins(margin.width(), margin.height(), margin.width(), margin.height());
@@ -51,6 +54,30 @@ QSize CFormDialog::ToPixels(QSize dlu) {
     return {dlu.width() * kBaseWidth / 4, dlu.height() * kBaseHeight / 8};
 }
 
+void CFormDialog::showEvent(QShowEvent* event) {
+    FitContents();
+    QDialog::showEvent(event);
+}
+
+// A translation may need more room than the template gives: the buttons widen together to
+// their widest text, and the dialog grows to what its controls need, never below its template.
+void CFormDialog::FitContents() {
+    const int nPadding = ToPixels({kButtonPaddingDlu, 0}).width();
+    int nWidth = ToPixels({kButtonWidthDlu, 0}).width();
+    for (const QPushButton* pButton : m_buttons) {
+        const QString text = QString(pButton->text()).remove('&');
+        nWidth = std::max(nWidth, pButton->fontMetrics().horizontalAdvance(text) + 2 * nPadding);
+    }
+    for (QPushButton* pButton : m_buttons) {
+        pButton->setFixedWidth(nWidth);
+    }
+    QSize size = m_templateSize.expandedTo(layout()->totalMinimumSize());
+    if (layout()->hasHeightForWidth()) {
+        size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
+    }
+    setFixedSize(size);
+}
+
 void CFormDialog::accept() {
     if (Exchange()) {
         QDialog::accept();
@@ -65,6 +92,7 @@ QPushButton* CFormDialog::AddButton(const QString& text, int nId) {
     pButton->setDefault(bFirst);
     pButton->setAutoDefault(false);
     m_pButtons->insertWidget(m_pButtons->count() - 1, pButton);
+    m_buttons.push_back(pButton);
     if (nId == IDOK) {
         connect(pButton, &QPushButton::clicked, this, &CFormDialog::accept);
     } else if (nId == IDCANCEL) {

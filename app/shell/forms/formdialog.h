@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class QPushButton;
 class QVBoxLayout;
@@ -22,6 +23,7 @@ public:
     void accept() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     QVBoxLayout* Controls() { return m_pControls; }
     // Below the controls and the buttons, the whole width of the dialog.
     QVBoxLayout* Footer() { return m_pFooter; }
@@ -32,9 +34,13 @@ protected:
     virtual bool Exchange() { return true; }
 
 private:
+    void FitContents();
+
     QVBoxLayout* m_pControls;
     QVBoxLayout* m_pButtons;
     QVBoxLayout* m_pFooter;
+    QSize m_templateSize;
+    std::vector<QPushButton*> m_buttons;
 };
 
 // Object names of controls and buttons are their template ids.
