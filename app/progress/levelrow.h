@@ -16,3 +16,17 @@ struct LevelRow {
 };
 
 using LevelRows = std::vector<LevelRow>;
+
+// The outcome as the database and the CSV spell it: "up", "same", "down" or "game over".
+inline const char* OutcomeName(LevelOutcome outcome) {
+    switch (outcome) {
+        case LevelOutcome::kPromoted:
+            return "up";
+        case LevelOutcome::kStayed:
+            return "same";
+        case LevelOutcome::kDemoted:
+            return "down";
+        default:
+            return "game over";
+    }
+}

@@ -13,19 +13,6 @@ const char* const kHeader[] = {"game",    "game started", "level finished", "lev
                                "points",  "time bonus",   "accuracy bonus", "score",
                                "outcome", "wrong bugs"};
 
-const char* OutcomeText(LevelOutcome outcome) {
-    switch (outcome) {
-        case LevelOutcome::kPromoted:
-            return "up";
-        case LevelOutcome::kStayed:
-            return "same";
-        case LevelOutcome::kDemoted:
-            return "down";
-        default:
-            return "game over";
-    }
-}
-
 std::string Field(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
@@ -66,7 +53,7 @@ std::vector<std::string> FieldsOf(const LevelRow& row, int nGame) {
             std::to_string(l.nTimeBonus),
             std::to_string(l.nAccuracyBonus),
             std::to_string(l.nScore),
-            OutcomeText(l.outcome),
+            OutcomeName(l.outcome),
             WrongBugs(l.mistakes)};
 }
 

@@ -53,19 +53,6 @@ bool IsLockError(const QSqlError& error) {
     return code == "5" || code == "6";  // SQLITE_BUSY, SQLITE_LOCKED
 }
 
-const char* OutcomeName(LevelOutcome outcome) {
-    switch (outcome) {
-        case LevelOutcome::kPromoted:
-            return "up";
-        case LevelOutcome::kStayed:
-            return "same";
-        case LevelOutcome::kDemoted:
-            return "down";
-        default:
-            return "game over";
-    }
-}
-
 LevelOutcome OutcomeNamed(const QString& name) {
     for (const LevelOutcome outcome :
          {LevelOutcome::kPromoted, LevelOutcome::kDemoted, LevelOutcome::kGameOver}) {
