@@ -817,7 +817,7 @@ Du hast jedes Level geschafft!</translation>
         <translation>Wählen, wer spielt: Jeder Spieler hat seine eigene Bestenliste und eigene Einstellungen</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>Pr&amp;ogress...</source>
         <translation>F&amp;ortschritt...</translation>
     </message>
     <message>

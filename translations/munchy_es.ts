@@ -817,7 +817,7 @@ You passed every Level!</source>
         <translation>Elige quién juega: cada jugador tiene sus propios récords y ajustes</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>Pr&amp;ogress...</source>
         <translation>&amp;Progreso...</translation>
     </message>
     <message>

@@ -817,7 +817,7 @@ Tu as réussi tous les niveaux&#xa0;!</translation>
         <translation>Choisir qui joue&#xa0;: chaque joueur garde ses propres meilleurs scores et réglages</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>Pr&amp;ogress...</source>
         <translation>Pr&amp;ogrès...</translation>
     </message>
     <message>

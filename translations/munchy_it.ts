@@ -820,7 +820,7 @@ Hai superato tutti i livelli!</translation>
         <translation>Scegli chi gioca: ogni giocatore ha i suoi record e le sue impostazioni</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>Pr&amp;ogress...</source>
         <translation>&amp;Progressi...</translation>
     </message>
     <message>

@@ -821,7 +821,7 @@ Je haalde elk level!</translation>
         <translation>Kies wie er speelt: elke speler heeft eigen topscores en instellingen</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>Pr&amp;ogress...</source>
         <translation>&amp;Voortgang...</translation>
     </message>
     <message>

@@ -818,7 +818,7 @@ Você venceu todos os níveis!</translation>
         <translation>Escolha quem joga: cada jogador tem seus próprios recordes e configurações</translation>
     </message>
     <message>
-        <source>&amp;Progress...</source>
+        <source>Pr&amp;ogress...</source>
         <translation>&amp;Progresso...</translation>
     </message>
     <message>

@@ -89,7 +89,7 @@ const MenuItem kExtrasMenu[] = {
      QT_TRANSLATE_NOOP("Menu",
                        "Choose who plays: each player keeps their own high scores and settings")},
     {ID_EXTRAS_PROGRESS,
-     QT_TRANSLATE_NOOP("Menu", "&Progress..."),
+     QT_TRANSLATE_NOOP("Menu", "Pr&ogress..."),
      {},
      QT_TRANSLATE_NOOP(
          "Menu",

@@ -71,7 +71,7 @@ TEST_F(ExtrasTest, TheMenuSitsBetweenOptionsAndHelpWithOnlyBigPondOnAtFirst) {
     }
     EXPECT_EQ(items, QStringList({"&Big Pond", "Equation &Ranges...", "&Fair Deal",
                                   "My &Mistakes...", "Learning &Help", "&Calm Pond", "&Player...",
-                                  "&Progress...", "", "&Language"}));
+                                  "Pr&ogress...", "", "&Language"}));
     EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isCheckable());
     EXPECT_TRUE(Window().Action(ID_EXTRAS_BIG_POND)->isChecked());
     EXPECT_FALSE(Window().Action(ID_EXTRAS_FAIR_DEAL)->isChecked());

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSettings>
 #include <QTranslator>
 #include <optional>
@@ -175,6 +176,32 @@ TEST_F(LanguageTest, EveryMenuTextAndStatusTipComesThroughTheTranslation) {
     QCoreApplication::removeTranslator(&pseudo);
     QCoreApplication::processEvents();
     EXPECT_EQ(FileMenuTitle(), "&File") << "the menus follow a translation taken away";
+}
+
+// The letters after "&" in a menu's items; a letter twice would only cycle between them.
+QStringList MnemonicsOf(const QMenu& menu) {
+    QStringList letters;
+    for (const QAction* pAction : menu.actions()) {
+        const qsizetype n = pAction->text().indexOf('&');
+        if (n >= 0 && n + 1 < pAction->text().size()) {
+            letters << pAction->text().mid(n + 1, 1).toLower();
+        }
+    }
+    return letters;
+}
+
+TEST_F(LanguageTest, NoMenuHasAKeyLetterTwiceInAnyLanguage) {
+    const SystemLanguageIs english("en");
+    Start();
+    for (const char* code : {"en", "de", "fr", "es", "it", "pt_BR", "nl"}) {
+        Pick(code);
+        for (const QAction* pMenu : m_pApp->MainFrame().menuBar()->actions()) {
+            const QStringList letters = MnemonicsOf(*pMenu->menu());
+            EXPECT_EQ(QSet<QString>(letters.begin(), letters.end()).size(), letters.size())
+                << code << ", " << pMenu->text().toStdString() << ": "
+                << letters.join(' ').toStdString();
+        }
+    }
 }
 
 }  // namespace
